@@ -1,0 +1,4 @@
+#include "engine/io/Preferences.h"
+namespace eng {
+Preferences::~Preferences() = default;
+}

@@ -1,0 +1,4 @@
+#include "engine/physics/Physics.h"
+namespace eng {
+Physics::~Physics() = default;
+}

@@ -1,0 +1,44 @@
+#include "engine/reflect/LoadContext.h"
+
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+LoadError::LoadError(std::string file, std::string location, std::string reason)
+    : std::runtime_error(file + ": at " + (location.empty() ? "/" : location) + ": " + reason),
+      file_(std::move(file)),
+      location_(std::move(location)),
+      reason_(std::move(reason)) {}
+
+std::string LoadContext::location() const {
+  std::string out;
+  for (auto& w : where_) out += "/" + w;
+  return out;
+}
+
+void LoadContext::fail(const std::string& reason) const { throw LoadError(file_, location(), reason); }
+
+Node* LoadContext::resolvePath(const std::string& path) const {
+  if (!root_) return nullptr;
+  if (path.empty() || path == ".") return root_;
+  return root_->find(path);
+}
+
+void LoadContext::defer(std::function<void(LoadContext&)> fixup) {
+  fixups_.push_back({where_, std::move(fixup)});
+}
+
+void LoadContext::runFixups() {
+  auto fixups = std::move(fixups_);
+  fixups_.clear();
+  auto saved = where_;
+  for (auto& f : fixups) {
+    where_ = f.where;
+    f.fn(*this);
+  }
+  where_ = saved;
+}
+
+std::string DumpContext::pathOf(const Node* node) const { return node ? node->path() : std::string(); }
+
+}  // namespace eng

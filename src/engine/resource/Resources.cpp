@@ -1,0 +1,4 @@
+#include "engine/resource/Resources.h"
+namespace eng {
+Resources::~Resources() = default;
+}
