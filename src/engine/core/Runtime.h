@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -110,6 +111,10 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
 
+  // Per-runtime storage of the game's one-per-type components (the singleton base keeps its instance
+  // here, not in a static, so that two runtimes can live side by side).
+  Ref<Component>& singletonSlot(const TypeInfo& type) { return singletons_[&type]; }
+
   // Time the last step spent in the game's own work (start, update, routines, tweens), in ms.
   double lastUpdateMs() const { return lastUpdateMs_; }
 
@@ -146,6 +151,8 @@ class Runtime {
   std::vector<std::function<void()>> endOfFrame_;
   bool quitRequested_ = false;
   double lastUpdateMs_ = 0;
+
+  std::unordered_map<const TypeInfo*, Ref<Component>> singletons_;
 
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TweenManager> tweens_;
