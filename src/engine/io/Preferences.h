@@ -1,15 +1,64 @@
 #pragma once
-// STUB (to be replaced by the preferences implementation): key to string/number, one JSON file.
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+
 namespace eng {
+
 class Log;
+
+// The persistent key-value store of the game: each key holds a string or a number. Everything lives in
+// one JSON object in "prefs.json" in the data folder, read on first access and rewritten whole, atomically,
+// on every change, so a crash leaves either the old file or the new one, never half of one.
+//
+// Strings and numbers are different kinds: getInt of a key that holds a string gives the default, and so
+// does getString of a number. Whole and fractional numbers are one kind (getInt truncates a fraction).
+//
+// An empty data folder keeps the store in memory only (tests that do not care about the disk).
 class Preferences {
  public:
-  Preferences(Log& log, std::string dataDir) : log_(log), dataDir_(std::move(dataDir)) {}
+  Preferences(Log& log, std::string dataDir);
   ~Preferences();
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+
+  bool has(std::string_view key) const;
+  std::string getString(std::string_view key, std::string_view def = {}) const;
+  void setString(std::string_view key, std::string_view value);
+  int getInt(std::string_view key, int def = 0) const;
+  void setInt(std::string_view key, int value);
+  float getFloat(std::string_view key, float def = 0) const;
+  // A value that is not finite is refused with an error line: JSON cannot hold it.
+  void setFloat(std::string_view key, float value);
+  void deleteKey(std::string_view key);
+  void deleteAll();
+  // Writes the file now (every change already does).
+  void save();
+
+  // Every key and value, for the harness dump.
+  nlohmann::json toJson() const;
+
+  // "<dataDir>/prefs.json", or empty when the store is in memory only.
+  std::string filePath() const;
+
+  // For tests: called once the temporary file is complete and synced, just before it replaces the real
+  // file. Returning false abandons the write at that point, as a crash there would.
+  void setBeforeReplaceHook(std::function<bool()> hook) { beforeReplace_ = std::move(hook); }
 
  private:
+  void ensureLoaded() const;
+  void load() const;
+  void setAside(const std::string& why) const;
+  void store(std::string_view key, nlohmann::json value);
+  bool writeFile();
+
   Log& log_;
   std::string dataDir_;
+  mutable bool loaded_ = false;
+  mutable std::map<std::string, nlohmann::json, std::less<>> values_;
+  std::function<bool()> beforeReplace_;
 };
+
 }  // namespace eng

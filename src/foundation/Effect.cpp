@@ -1,0 +1,57 @@
+#include "foundation/Effect.h"
+
+#include "engine/reflect/Register.h"
+#include "foundation/DelayToInvoke.h"
+#include "foundation/NodePool.h"
+#include "foundation/RoutineUtils.h"
+
+// A pending routine in the dump: its handle number, or null. Scene data can only leave it empty.
+template <>
+struct eng::FieldCodec<eng::RoutineHandle> {
+  static void read(RoutineHandle& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_null()) ctx.fail("a routine handle cannot be set in data; expected null");
+    v = {};
+  }
+  static nlohmann::json write(const RoutineHandle& v, const DumpContext&) {
+    if (!v) return nullptr;
+    return v.value;
+  }
+};
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(Effect)
+
+void Effect::describe(eng::FieldTable<Effect>& t) {
+  t.field("destroyType", &Effect::destroyType)
+      .field("delayTime", &Effect::delayTime)
+      .field("hide_Coro", &Effect::hide_Coro);
+}
+
+void Effect::onEnable() {
+  eng::Runtime& rt = runtime();
+  if (hide_Coro) RoutineUtils::StopRoutine_z(rt, hide_Coro);
+  eng::Ref<Effect> self(this);
+  hide_Coro = RoutineUtils::StartRoutine_z(rt, DelayToInvoke::DelayToInvokeDo(
+                                                   [self] {
+                                                     if (Effect* e = self.live()) e->End();
+                                                   },
+                                                   delayTime));
+}
+
+void Effect::End() {
+  hide_Coro = {};
+  switch (destroyType) {
+    case DestroyType::nodePoolCollect:
+      NodePool::Instance(runtime()).MyDestory(node());
+      break;
+    case DestroyType::destroy:
+      runtime().destroy(node());
+      break;
+    case DestroyType::justHide:
+      node().setActive(false);
+      break;
+  }
+}
+
+}  // namespace game

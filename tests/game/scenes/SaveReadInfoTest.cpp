@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/Preferences.h"
+#include "game/foundation/GameFixture.h"
+#include "scenes/SaveReadInfo.h"
+
+namespace {
+
+using game::MyDataInfo;
+using game::SaveReadInfo;
+using game::SceneNameType;
+
+constexpr const char* kFirstRunText =
+    R"({"dataVersion":0,"storeVersion_ios":"0.0.1","firstInGame":true,"OpenGameTimes":0,"GetInRoom":0,)"
+    R"("furnitureDatas":{},"beginnerLead":true})";
+
+game::furnitureData sofa() {
+  game::furnitureData f;
+  f.furnitureType = game::furnitureType(12);
+  f.siteType = game::FurnitureSiteType(2);
+  f.pos_W = {1.5f, -2.25f, 0.1f};
+  f.parentPath = "Room/Ground";
+  f.SortingOrder = 7;
+  f.endBounds = {{1.5f, -2, 0}, {3, 0.5f, 1}};
+  return f;
+}
+
+class SaveReadInfoTest : public gametest::GameFixture {
+ protected:
+  SaveReadInfo& save() { return SaveReadInfo::Instance(rt()); }
+  std::string stored() { return rt().prefs().getString("data", "<none>"); }
+};
+
+TEST_F(SaveReadInfoTest, TheFirstReadOnANewDeviceStoresTheFirstRunRecord) {
+  MyDataInfo& info = save().DataInfo();
+  EXPECT_TRUE(info.firstInGame);
+  EXPECT_TRUE(info.beginnerLead);
+  EXPECT_EQ(info.storeVersion_ios, "0.0.1");
+  EXPECT_EQ(info.GetInRoom, 0);
+  EXPECT_TRUE(info.furnitureDatas.empty());
+  EXPECT_EQ(stored(), kFirstRunText);
+
+  restart();  // and it reads back the same
+  EXPECT_EQ(save().DataInfo(), MyDataInfo::FirstRun());
+}
+
+TEST_F(SaveReadInfoTest, TheRecordsJsonTextIsExact) {
+  MyDataInfo fresh;
+  EXPECT_EQ(fresh.toJsonText(),
+            R"({"dataVersion":0,"storeVersion_ios":null,"firstInGame":false,"OpenGameTimes":0,"GetInRoom":0,)"
+            R"("furnitureDatas":{},"beginnerLead":false})");
+
+  MyDataInfo info = MyDataInfo::FirstRun();
+  info.GetInRoom = 3;
+  info.furnitureDatas[SceneNameType::Floor3].push_back(sofa());
+  info.furnitureDatas[SceneNameType::Floor1];  // a floor visited with nothing placed
+  EXPECT_EQ(
+      info.toJsonText(),
+      R"({"dataVersion":0,"storeVersion_ios":"0.0.1","firstInGame":true,"OpenGameTimes":0,"GetInRoom":3,)"
+      R"("furnitureDatas":{"Floor1":[],"Floor3":[{"furnitureType":12,"siteType":2,)"
+      R"("pos_W":{"x":1.5,"y":-2.25,"z":0.1},"parentPath":"Room/Ground","SortingOrder":7,)"
+      R"("endBounds":{"center":{"x":1.5,"y":-2.0,"z":0.0},"size":{"x":3.0,"y":0.5,"z":1.0}}}]},)"
+      R"("beginnerLead":true})");
+  EXPECT_EQ(MyDataInfo::fromJsonText(info.toJsonText()), info);
+}
+
+TEST_F(SaveReadInfoTest, MissingMembersKeepANewRecordsValuesAndUnknownOnesAreIgnored) {
+  struct Case {
+    const char* name;
+    const char* text;
+    MyDataInfo expected;
+  };
+  MyDataInfo visited;
+  visited.GetInRoom = 4;
+  visited.storeVersion_ios = "1.2";
+  MyDataInfo pointsAndMore;
+  pointsAndMore.furnitureDatas[SceneNameType::Floor2].push_back({});
+  pointsAndMore.furnitureDatas[SceneNameType::Floor2][0].pos_W = {1, 2, 0};
+  pointsAndMore.furnitureDatas[SceneNameType::Floor2][0].parentPath = "";
+  const Case cases[] = {
+      {"empty object", "{}", MyDataInfo{}},
+      {"no furniture member", R"({"GetInRoom":4,"storeVersion_ios":"1.2"})", visited},
+      {"null furniture", R"({"GetInRoom":4,"storeVersion_ios":"1.2","furnitureDatas":null})", visited},
+      {"unknown members", R"({"GetInRoom":4,"storeVersion_ios":"1.2","coins":9,"extra":{"a":[1]}})", visited},
+      {"points with extra members",
+       R"({"furnitureDatas":{"Floor2":[{"pos_W":{"x":1,"y":2,"magnitude":2.2},)"
+       R"("parentPath":null}]}})",
+       pointsAndMore},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MyDataInfo::fromJsonText(c.text), c.expected);
+  }
+}
+
+TEST_F(SaveReadInfoTest, EveryoneSharesTheOneLiveRecord) {
+  MyDataInfo& building = save().DataInfo();                     // one part counts arrivals
+  MyDataInfo& guide = SaveReadInfo::Instance(rt()).DataInfo();  // another ends the guide
+  EXPECT_EQ(&building, &guide);
+  building.GetInRoom += 1;
+  save().CreateJson();
+  guide.beginnerLead = false;
+  guide.firstInGame = false;
+  save().CreateJson();
+
+  restart();
+  MyDataInfo& read = save().DataInfo();
+  EXPECT_EQ(read.GetInRoom, 1);
+  EXPECT_FALSE(read.beginnerLead);
+  EXPECT_FALSE(read.firstInGame);
+}
+
+TEST_F(SaveReadInfoTest, AFloorsFurnitureIsKeptUnderItsSceneName) {
+  save().DataInfo().furnitureDatas[SceneNameType::Floor3] = {sofa(), sofa()};
+  save().DataInfo().furnitureDatas[SceneNameType::Floor3][1].SortingOrder = 8;
+  save().CreateJson();
+  nlohmann::json j = nlohmann::json::parse(stored());
+  ASSERT_TRUE(j["furnitureDatas"].contains("Floor3"));
+  EXPECT_EQ(j["furnitureDatas"].size(), 1u);
+  EXPECT_EQ(j["furnitureDatas"]["Floor3"][1]["SortingOrder"], 8);
+
+  restart();
+  const auto& floor = save().DataInfo().furnitureDatas[SceneNameType::Floor3];
+  ASSERT_EQ(floor.size(), 2u);
+  EXPECT_EQ(floor[0], sofa());
+  EXPECT_EQ(floor[1].SortingOrder, 8);  // the order within the list is kept
+}
+
+TEST_F(SaveReadInfoTest, ReplacingTheRecordDoesNotSaveItButGivingItToCreateJsonDoes) {
+  save().DataInfo();
+  MyDataInfo other;
+  other.GetInRoom = 9;
+  save().SetDataInfo(other);
+  EXPECT_EQ(save().DataInfo().GetInRoom, 9);
+  EXPECT_EQ(stored(), kFirstRunText);
+
+  other.GetInRoom = 10;
+  save().CreateJson(other);
+  EXPECT_EQ(save().DataInfo().GetInRoom, 10);
+  EXPECT_EQ(MyDataInfo::fromJsonText(stored()).GetInRoom, 10);
+}
+
+TEST_F(SaveReadInfoTest, ItOutlivesSceneLoadsAndSavesWhenTheGameCloses) {
+  save().DataInfo().GetInRoom = 5;  // changed, not saved
+  EXPECT_EQ(save().node().scene(), &rt().persistentScene());
+  rt().unloadScene(main());
+  step();
+  EXPECT_EQ(save().DataInfo().GetInRoom, 5);
+
+  restart();  // closing disables every component
+  EXPECT_EQ(save().DataInfo().GetInRoom, 5);
+}
+
+TEST_F(SaveReadInfoTest, SavedTextThatIsNoRecordStartsOverAndIsLogged) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"not JSON", R"({"GetInRoom":3,)"},
+      {"not an object", R"([1,2,3])"},
+      {"a member of the wrong kind", R"({"GetInRoom":"three"})"},
+      {"a fraction where a whole number belongs", R"({"GetInRoom":2.5})"},
+      {"null where a flag belongs", R"({"firstInGame":null})"},
+      {"an unknown floor", R"({"furnitureDatas":{"Floor9":[]}})"},
+      {"a point that is not an object", R"({"furnitureDatas":{"Floor1":[{"pos_W":[1,2,3]}]}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();  // a runtime whose keeper has not read anything yet
+    rt().prefs().setString("data", c.text);
+    EXPECT_EQ(save().DataInfo(), MyDataInfo::FirstRun());
+    EXPECT_EQ(stored(), kFirstRunText);
+    EXPECT_TRUE(loggedError("starting over"));
+    EXPECT_TRUE(loggedError(c.text));
+  }
+
+  restart();
+  rt().prefs().setInt("data", 3);  // a number where the text belongs
+  EXPECT_EQ(save().DataInfo(), MyDataInfo::FirstRun());
+  EXPECT_EQ(stored(), kFirstRunText);
+}
+
+}  // namespace
