@@ -126,7 +126,7 @@ void Runtime::flushDestroyed() {
       if (!c) continue;
       routines_->stopOwnedBy(*c);
       c->setLive(false);
-      c->onDestroy();
+      if (c->created_) c->onDestroy();
       auto& list = c->node_->components_;
       std::erase_if(list, [&](auto& p) { return p.get() == c; });
     }
@@ -146,7 +146,8 @@ void Runtime::flushDestroyed() {
       disable(*n);
       std::function<void(Node&)> notify = [&](Node& x) {
         for (auto& ch : x.children_) notify(*ch);
-        for (auto& c : x.components_) c->onDestroy();
+        for (auto& c : x.components_)
+          if (c->created_) c->onDestroy();
       };
       notify(*n);
       if (ref.get()) n->detach();  // the unique_ptr dies here, deleting the subtree

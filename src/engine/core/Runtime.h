@@ -29,7 +29,7 @@ class Input;
 class Runtime {
  public:
   struct Config {
-    std::string contentDir;  // folder holding scenes/, templates/ and resources/
+    std::string contentDir;  // folder holding scenes/, resources/ (pictures, sounds, templates) and settings/
     std::string dataDir;     // preferences and saved files
     uint32_t seed = 1;
   };
@@ -63,7 +63,8 @@ class Runtime {
   Scene* findScene(std::string_view name) const;
   // Loaded top-level scenes in load order (the persistent scene not included).
   std::vector<Scene*> scenes() const;
-  Scene& activeScene() const { return *activeScene_; }
+  // The scene new root nodes go to; nullptr while no scene is loaded.
+  Scene* activeScene() const { return activeScene_; }
   void setActiveScene(Scene& scene) { activeScene_ = &scene; }
   // The scene of nodes that survive scene loads.
   Scene& persistentScene() { return *persistent_; }

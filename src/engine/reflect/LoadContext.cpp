@@ -19,9 +19,18 @@ std::string LoadContext::location() const {
 void LoadContext::fail(const std::string& reason) const { throw LoadError(file_, location(), reason); }
 
 Node* LoadContext::resolvePath(const std::string& path) const {
-  if (!root_) return nullptr;
-  if (path.empty() || path == ".") return root_;
-  return root_->find(path);
+  if (root_) {
+    if (path.empty() || path == ".") return root_;
+    return root_->find(path);
+  }
+  size_t slash = path.find('/');
+  std::string_view head = std::string_view(path).substr(0, slash);
+  for (Node* r : roots_) {
+    if (r->name() != head) continue;
+    if (slash == std::string::npos) return r;
+    if (Node* n = r->find(std::string_view(path).substr(slash + 1))) return n;
+  }
+  return nullptr;
 }
 
 void LoadContext::defer(std::function<void(LoadContext&)> fixup) {

@@ -38,7 +38,11 @@ class LoadContext {
 
   void setRoot(Node* root) { root_ = root; }
   Node* root() const { return root_; }
-  // Resolves a path relative to the root: "" or "." is the root itself, "A/B" a descendant.
+  // A scene file has several roots and no single one: its paths begin with a root's name
+  // ("Floor1/Left"), as paths below a top-level scene do.
+  void setRoots(std::vector<Node*> roots) { roots_ = std::move(roots); }
+  // Resolves a path relative to the root: "" or "." is the root itself, "A/B" a descendant. Without a
+  // root, the first name picks one of the roots.
   Node* resolvePath(const std::string& path) const;
 
   // Runs after the whole tree exists; fix-ups fail with the location recorded when they were added.
@@ -50,6 +54,7 @@ class LoadContext {
   std::string file_;
   std::vector<std::string> where_;
   Node* root_ = nullptr;
+  std::vector<Node*> roots_;
   struct Fixup {
     std::vector<std::string> where;
     std::function<void(LoadContext&)> fn;

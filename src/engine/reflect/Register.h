@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/reflect/Codec.h"
+#include "engine/reflect/EventCodec.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace eng {

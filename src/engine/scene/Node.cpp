@@ -63,6 +63,17 @@ Node& Node::addChild(std::string name) {
   return ref;
 }
 
+Node& Node::adoptChild(std::unique_ptr<Node> child) {
+  assert(child && !child->parent_ && !child->scene_);
+  Node& ref = *child;
+  child->parent_ = this;
+  child->setSceneRecursive(scene_);
+  children_.push_back(std::move(child));
+  ref.markWorldDirty();
+  ref.refreshActive(activeInHierarchy_);
+  return ref;
+}
+
 std::unique_ptr<Node> Node::detach() {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == this; });
@@ -156,15 +167,27 @@ void Node::refreshActive(bool parentActive) {
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(now);
 }
 
-Component& Node::attach(std::unique_ptr<Component> component) {
+Component& Node::attach(std::unique_ptr<Component> component, Hooks hooks) {
   Component& c = *component;
   c.node_ = this;
   c.registerWith(runtime());
   components_.push_back(std::move(component));
+  if (hooks == Hooks::Run) wake(c);
+  return c;
+}
+
+void Node::wake(Component& c) {
+  // onCreate runs even for a component destroyed meanwhile, so that its onDestroy always follows one.
   c.created_ = true;
   c.onCreate();
   if (!c.isDestroyed() && !isDestroyed()) c.setLive(c.enabled_ && activeInHierarchy_);
-  return c;
+}
+
+void Node::runDeferredHooks() {
+  // Index loops: a hook may add components or children while we walk.
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (!components_[i]->created_) wake(*components_[i]);
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->runDeferredHooks();
 }
 
 // ---- transform

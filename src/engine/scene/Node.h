@@ -38,6 +38,9 @@ class Node : public Object {
 
   // Makes a new child node (active, identity transform).
   Node& addChild(std::string name);
+  // Takes ownership of a detached node (made with std::make_unique<Node>) as the last child, keeping its
+  // local transform; enable hooks run where it becomes active.
+  Node& adoptChild(std::unique_ptr<Node> child);
   // Moves this node under newParent (nullptr: a root of its scene). keepWorld keeps its world
   // position, rotation and scale; otherwise its local values stay.
   void setParent(Node* newParent, bool keepWorld = true);
@@ -84,6 +87,10 @@ class Node : public Object {
   glm::vec3 right() const { return transformDirection({1, 0, 0}); }
 
   // ---- components
+  // Whether attaching a component runs its hooks now, or leaves it dormant (no onCreate, onEnable,
+  // not updated) until runDeferredHooks reaches it. Scene files attach dormant components so that
+  // every hook sees the whole file, references resolved.
+  enum class Hooks { Run, Defer };
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -91,7 +98,12 @@ class Node : public Object {
     attach(std::move(c));
     return ref;
   }
-  Component& addComponent(std::unique_ptr<Component> component) { return attach(std::move(component)); }
+  Component& addComponent(std::unique_ptr<Component> component, Hooks hooks = Hooks::Run) {
+    return attach(std::move(component), hooks);
+  }
+  // Wakes the dormant components of this subtree, depth-first, pre-order: for each component onCreate,
+  // then onEnable when it is enabled and the node active in the hierarchy.
+  void runDeferredHooks();
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   template <class T>
@@ -142,7 +154,8 @@ class Node : public Object {
     for (auto& ch : children_) ch->collectInChildren(out, includeInactive);
   }
 
-  Component& attach(std::unique_ptr<Component> component);
+  Component& attach(std::unique_ptr<Component> component, Hooks hooks = Hooks::Run);
+  void wake(Component& component);
   void markWorldDirty();
   // Recomputes activeInHierarchy below here and runs onEnable/onDisable where it changed.
   void refreshActive(bool parentActive);

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Runtime.h"
+#include "engine/reflect/Register.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/LoadingFlow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Counts its hooks.
+struct SceneProbe : eng::Component {
+  ENG_COMPONENT(SceneProbe, eng::Component)
+ public:
+  int created = 0, enabled = 0;
+  void onCreate() override { ++created; }
+  void onEnable() override { ++enabled; }
+};
+ENG_REGISTER_COMPONENT(SceneProbe)
+
+constexpr float kFrame = 1 / 60.f;
+
+// A content folder of its own for each test, removed afterwards.
+class SceneManagerTest : public ::testing::Test {
+ protected:
+  SceneManagerTest() {
+    static std::atomic<int> counter{0};
+    dir_ = fs::temp_directory_path() /
+           ("scenemanager-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(dir_ / "scenes");
+    rt_ = std::make_unique<eng::Runtime>(eng::Runtime::Config{dir_.string(), (dir_ / "data").string(), 1});
+  }
+  ~SceneManagerTest() override {
+    rt_.reset();
+    fs::remove_all(dir_);
+  }
+  void writeScene(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / "scenes" / (name + ".json")) << text;
+  }
+  // A scene of plain roots, each with a probe.
+  void writeRoots(const std::string& name, std::initializer_list<const char*> roots) {
+    std::string text = R"({"roots": [)";
+    for (const char* r : roots) {
+      if (text.back() != '[') text += ",";
+      text += R"({"name": ")" + std::string(r) + R"(", "components": [{"type": "SceneProbe"}]})";
+    }
+    writeScene(name, text + "]}");
+  }
+  std::vector<std::string> loadedNames() const {
+    std::vector<std::string> out;
+    for (eng::Scene* s : rt_->scenes()) out.push_back(s->name());
+    return out;
+  }
+  eng::SceneManager& scenes() { return rt_->sceneManager(); }
+
+  fs::path dir_;
+  std::unique_ptr<eng::Runtime> rt_;
+};
+
+TEST_F(SceneManagerTest, SingleLoadReplacesScenesButKeepsPersistentNodes) {
+  writeRoots("Start", {"Title", "Keeper"});
+  writeRoots("Main", {"SelectRoom"});
+  writeRoots("Overlay", {"Hint"});
+
+  eng::Scene* start = scenes().loadScene("Start", eng::LoadMode::Single);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(scenes().activeScene(), start);
+  eng::Ref<eng::Node> title = start->find("Title");
+  eng::Ref<eng::Node> keeper = start->find("Keeper");
+  rt_->markPersistent(*keeper);
+  auto* titleProbe = title->getComponent<SceneProbe>();
+  EXPECT_EQ(titleProbe->created, 1);
+  EXPECT_EQ(titleProbe->enabled, 1);
+
+  eng::Scene* main = scenes().loadScene("Main", eng::LoadMode::Single);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(scenes().activeScene(), main);
+  rt_->step(kFrame);
+  EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Main"}));
+  EXPECT_FALSE(title);
+  ASSERT_TRUE(keeper);
+  EXPECT_EQ(keeper->scene(), &rt_->persistentScene());
+
+  // Additive joins the loaded scenes and leaves the active one as it was.
+  ASSERT_NE(scenes().loadScene("Overlay", eng::LoadMode::Additive), nullptr);
+  EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Main", "Overlay"}));
+  EXPECT_EQ(scenes().activeScene(), main);
+  EXPECT_NE(rt_->findNode("Overlay/Hint"), nullptr);
+
+  // A scene with no file gives none and says so.
+  EXPECT_EQ(scenes().loadScene("Nowhere"), nullptr);
+  EXPECT_NE(rt_->log().recent().back().find("Nowhere"), std::string::npos);
+  EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Main", "Overlay"}));
+}
+
+TEST_F(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+  writeRoots("Loading", {"Screen"});
+  writeRoots("Main", {"SelectRoom", "Floor1", "Floor2", "Floor3"});
+  scenes().loadScene("Loading");
+
+  auto load = scenes().loadSceneAsync("Main", eng::LoadMode::Additive);
+  load->allowActivation = false;
+  int completed = 0;
+  load->completed.add([&] { ++completed; });
+
+  std::vector<float> seen{load->progress()};
+  for (int i = 0; i < 20; ++i) {
+    rt_->step(kFrame);
+    seen.push_back(load->progress());
+  }
+  EXPECT_EQ(seen.front(), 0);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  // It took several frames, each a visible step, and stopped at 0.9.
+  EXPECT_GT(std::count_if(seen.begin(), seen.end(), [](float p) { return p > 0 && p < 0.9f; }), 2);
+  EXPECT_FLOAT_EQ(seen.back(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(rt_->findScene("Main"), nullptr);
+  EXPECT_EQ(completed, 0);
+
+  load->allowActivation = true;
+  rt_->step(kFrame);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1);
+  EXPECT_EQ(completed, 1);
+  ASSERT_NE(load->scene(), nullptr);
+  EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Loading", "Main"}));
+  EXPECT_EQ(scenes().activeScene()->name(), "Loading");  // additive: the active scene stays
+  auto* probe = rt_->findNode("Main/Floor3")->getComponent<SceneProbe>();
+  EXPECT_EQ(probe->created, 1);
+  EXPECT_EQ(probe->enabled, 1);
+
+  rt_->step(kFrame);
+  EXPECT_EQ(completed, 1);
+
+  // A missing scene ends its load as failed, without completing.
+  auto missing = scenes().loadSceneAsync("Nowhere");
+  missing->completed.add([&] { ++completed; });
+  rt_->step(kFrame);
+  EXPECT_TRUE(missing->isDone());
+  EXPECT_TRUE(missing->failed());
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(SceneManagerTest, UnloadRemovesTheSceneAtTheEndOfTheFrame) {
+  writeRoots("Main", {"SelectRoom"});
+  writeRoots("Loading", {"Screen"});
+  scenes().loadScene("Main");
+  scenes().loadScene("Loading", eng::LoadMode::Additive);
+  eng::Ref<eng::Node> screen = rt_->findNode("Loading/Screen");
+
+  scenes().unloadScene("Loading");
+  // Still there for the rest of the frame.
+  EXPECT_NE(rt_->findScene("Loading"), nullptr);
+  ASSERT_TRUE(screen.live());
+  rt_->step(kFrame);
+  EXPECT_EQ(rt_->findScene("Loading"), nullptr);
+  EXPECT_FALSE(screen);
+  EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Main"}));
+
+  scenes().unloadScene("DontDestroyOnLoad");  // the persistent scene is never unloaded
+  rt_->step(kFrame);
+  EXPECT_EQ(rt_->findScene("DontDestroyOnLoad"), &rt_->persistentScene());
+}
+
+TEST_F(SceneManagerTest, FirstLoadRunsFromStartThroughLoadingToMain) {
+  writeScene("Start", R"({"roots": [{"name": "Start", "components": [
+    {"type": "StartFlow", "delay": 0.5, "nextScene": "Loading"}]}]})");
+  writeScene("Loading", R"({"roots": [{"name": "Loading", "components": [
+    {"type": "LoadingFlow", "nextScene": "Main", "minShowSeconds": 1.0}]}]})");
+  writeRoots("Main", {"SelectRoom", "Floor1", "Loading"});
+
+  scenes().loadScene("Start");
+  int frames = 0;
+  auto stepUntil = [&](auto done) {
+    for (int i = 0; i < 600 && !done(); ++i, ++frames) rt_->step(kFrame);
+    return done();
+  };
+  ASSERT_TRUE(stepUntil([&] { return rt_->findScene("Loading") != nullptr; }));
+  EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Loading"}));
+  EXPECT_NEAR(frames * kFrame, 0.5, 3 * kFrame);
+
+  frames = 0;
+  ASSERT_TRUE(stepUntil([&] { return rt_->findScene("Main") != nullptr; }));
+  // Main came no sooner than the loading screen's minimum time, though it was built long before.
+  EXPECT_GE(frames * kFrame, 1.0f - kFrame);
+  EXPECT_LT(frames * kFrame, 1.0f + 5 * kFrame);
+
+  ASSERT_TRUE(stepUntil([&] { return loadedNames() == std::vector<std::string>{"Main"}; }));
+  EXPECT_NE(rt_->findNode("Main/Loading"), nullptr);  // the in-game loading root is Main's own
+}
+
+}  // namespace
