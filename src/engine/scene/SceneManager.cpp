@@ -94,7 +94,7 @@ Scene* SceneManager::activeScene() const {
   auto loaded = runtime_.scenes();
   if (loaded.empty()) return nullptr;
   // The runtime's active scene may be one that is being unloaded; the first loaded one then stands in.
-  Scene* active = &runtime_.activeScene();
+  Scene* active = runtime_.activeScene();
   return std::find(loaded.begin(), loaded.end(), active) != loaded.end() ? active : loaded.front();
 }
 
