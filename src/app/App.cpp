@@ -1,5 +1,79 @@
 #include "app/App.h"
 
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string_view>
+#include <vector>
+
+#include "app/ExitCode.h"
+#include "app/GameRun.h"
+#include "app/Interrupt.h"
+#include "app/Launch.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "platform/headless/HeadlessBackend.h"
+
 namespace app {
-int run(int, char**) { return 0; }  // replaced by the harness
+
+namespace {
+
+int badInput(std::string_view message) {
+  std::cerr << "dollhouse: " << message << '\n';
+  return kExitBadInput;
+}
+
+std::unique_ptr<platform::Backend> makeBackend(const Options& options) {
+  if (options.headless)
+    return std::make_unique<platform::HeadlessBackend>(platform::HeadlessBackend::Options{});
+  // Until the window exists, a run without --headless plays headless at the window's pace, so scripts
+  // and --frames take as long as they will on screen.
+  std::cerr << "dollhouse: the window is not built yet; playing headless at 60 frames a second\n";
+  return std::make_unique<platform::HeadlessBackend>(platform::HeadlessBackend::Options{.realTime = true});
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  auto parsed = parseOptions(args);
+  if (auto* error = std::get_if<OptionsError>(&parsed)) return badInput(error->message);
+  Options options = std::get<Options>(std::move(parsed));
+  if (options.help) {
+    std::cout << usage();
+    return kExitDone;
+  }
+
+  // The whole script is checked before the game starts, so a typo never costs a long run.
+  std::optional<Script> script;
+  if (options.script) {
+    try {
+      script = loadScript(*options.script);
+    } catch (const ScriptError& e) {
+      return badInput(e.what());
+    }
+  }
+
+  EnvLookup env = processEnvironment();
+  eng::Runtime::Config config;
+  config.contentDir = contentDirFor(options, env).string();
+  config.dataDir = dataDirFor(options, env).string();
+  // Headless runs replay the same way each time; a window run gets a new seed unless one is given.
+  config.seed = options.seed.value_or(options.headless ? 1u : std::random_device{}());
+
+  if (!std::filesystem::is_directory(config.contentDir))
+    return badInput("no content folder at " + config.contentDir);
+  std::error_code ec;
+  std::filesystem::create_directories(config.dataDir, ec);
+  if (ec) return badInput("cannot make the data folder " + config.dataDir + ": " + ec.message());
+  std::filesystem::create_directories(options.outDir, ec);
+  if (ec) return badInput("cannot make the output folder " + options.outDir.string() + ": " + ec.message());
+
+  auto backend = makeBackend(options);
+  catchInterrupts();
+  GameRun game(std::move(options), std::move(config), *backend);
+  return game.run(script ? &*script : nullptr);
+}
+
 }  // namespace app

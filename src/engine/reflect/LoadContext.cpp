@@ -1,5 +1,6 @@
 #include "engine/reflect/LoadContext.h"
 
+#include "engine/io/StateDump.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -48,6 +49,7 @@ void LoadContext::runFixups() {
   where_ = saved;
 }
 
-std::string DumpContext::pathOf(const Node* node) const { return node ? node->path() : std::string(); }
+// The same path the dump gives the node itself, so a reference can be looked up among the dumped nodes.
+std::string DumpContext::pathOf(const Node* node) const { return node ? dumpPath(*node) : std::string(); }
 
 }  // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+
+namespace platform {
+
+// Saves the last drawn frame as a PNG file. Offered by a backend that draws (Backend::screenshots()).
+class ScreenshotProvider {
+ public:
+  virtual ~ScreenshotProvider() = default;
+  // Writes the picture; throws std::runtime_error naming the file when it cannot be written.
+  virtual void writePng(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace platform

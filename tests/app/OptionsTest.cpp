@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/Launch.h"
+#include "app/Options.h"
+
+namespace {
+
+std::variant<app::Options, app::OptionsError> parse(std::vector<std::string_view> args) {
+  return app::parseOptions(args);
+}
+
+TEST(Options, ReadsEveryOption) {
+  auto result =
+      parse({"--headless", "--script",      "s.json",    "--frames", "120",     "--dump", "d.json", "--out",
+             "o",          "--data-dir=dd", "--content", "c",        "--scene", "Main",   "--lang", "zh",
+             "--size",     "1280x720",      "--seed",    "7",        "--stats", "--log"});
+  ASSERT_TRUE(std::holds_alternative<app::Options>(result)) << std::get<app::OptionsError>(result).message;
+  auto& o = std::get<app::Options>(result);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.script, "s.json");
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.dump, "d.json");
+  EXPECT_EQ(o.outDir, "o");
+  EXPECT_EQ(o.dataDir, "dd");
+  EXPECT_EQ(o.contentDir, "c");
+  EXPECT_EQ(o.scene, "Main");
+  EXPECT_EQ(o.lang, "zh");
+  EXPECT_EQ(o.size, glm::ivec2(1280, 720));
+  EXPECT_EQ(o.seed, 7u);
+  EXPECT_TRUE(o.stats);
+  EXPECT_TRUE(o.log);
+  EXPECT_FALSE(o.help);
+}
+
+TEST(Options, DefaultsLeaveMachineChoicesOpen) {
+  auto o = std::get<app::Options>(parse({}));
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.scene, "Start");
+  EXPECT_EQ(o.outDir, ".");
+  EXPECT_FALSE(o.frames || o.seed || o.size || o.lang || o.dataDir || o.contentDir || o.dump || o.script);
+}
+
+TEST(Options, BadArgumentsNameTheOption) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--fast"}, "unknown option \"--fast\""},
+      {{"headless"}, "unknown option \"headless\""},
+      {{"--frames"}, "--frames expects N"},
+      {{"--frames", "-1"}, "--frames expects a whole number"},
+      {{"--frames", "12x"}, "--frames expects a whole number"},
+      {{"--size", "1920"}, "--size expects WIDTHxHEIGHT"},
+      {{"--size", "0x1080"}, "--size expects WIDTHxHEIGHT"},
+      {{"--lang", "fr"}, "--lang expects zh or en"},
+      {{"--seed", "-4"}, "--seed expects a whole number"},
+      {{"--seed", "99999999999"}, "--seed expects a whole number"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--scene", ""}, "--scene expects a scene name"},
+  };
+  for (const Case& c : cases) {
+    auto result = parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<app::OptionsError>(result)) << c.message;
+    EXPECT_NE(std::get<app::OptionsError>(result).message.find(c.message), std::string::npos)
+        << std::get<app::OptionsError>(result).message;
+  }
+}
+
+TEST(Launch, FoldersFollowOptionsThenEnvironment) {
+  std::map<std::string, std::string> vars;
+  app::EnvLookup env = [&](const char* name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    if (it == vars.end()) return std::nullopt;
+    return it->second;
+  };
+  app::Options o;
+  vars["HOME"] = "/home/kid";
+  EXPECT_EQ(app::dataDirFor(o, env), "/home/kid/.local/share/dollhouse");
+  vars["XDG_DATA_HOME"] = "relative/ignored";
+  EXPECT_EQ(app::dataDirFor(o, env), "/home/kid/.local/share/dollhouse");
+  vars["XDG_DATA_HOME"] = "/data";
+  EXPECT_EQ(app::dataDirFor(o, env), "/data/dollhouse");
+  o.dataDir = "/tmp/d";
+  EXPECT_EQ(app::dataDirFor(o, env), "/tmp/d");
+
+  EXPECT_EQ(app::contentDirFor(o, env), DOLLHOUSE_CONTENT_DIR);
+  vars["DOLLHOUSE_CONTENT"] = "/env/content";
+  EXPECT_EQ(app::contentDirFor(o, env), "/env/content");
+  o.contentDir = "/cli/content";
+  EXPECT_EQ(app::contentDirFor(o, env), "/cli/content");
+}
+
+}  // namespace
