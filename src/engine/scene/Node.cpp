@@ -155,13 +155,14 @@ void Node::setActive(bool active) {
 
 void Node::refreshActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && scene_ != nullptr && !isDestroyed();
+  bool deactivated = activeInHierarchy_ && !now;
   activeInHierarchy_ = now;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (!c.created_) continue;
-    bool live = now && c.enabled_ && !c.isDestroyed();
-    if (!live && c.live_) runtime().routines().stopOwnedBy(c);
-    c.setLive(live);
+    // A node going inactive ends the routines of all its components, disabled ones included.
+    if (deactivated) runtime().routines().stopOwnedBy(c);
+    c.setLive(now && c.enabled_ && !c.isDestroyed());
   }
   // Index loop: a hook may add children while we walk.
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(now);
