@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace app {
 
@@ -27,10 +28,7 @@ int badInput(std::string_view message) {
 std::unique_ptr<platform::Backend> makeBackend(const Options& options) {
   if (options.headless)
     return std::make_unique<platform::HeadlessBackend>(platform::HeadlessBackend::Options{});
-  // Until the window exists, a run without --headless plays headless at the window's pace, so scripts
-  // and --frames take as long as they will on screen.
-  std::cerr << "dollhouse: the window is not built yet; playing headless at 60 frames a second\n";
-  return std::make_unique<platform::HeadlessBackend>(platform::HeadlessBackend::Options{.realTime = true});
+  return std::make_unique<platform::SdlBackend>(platform::SdlBackend::Options{});
 }
 
 }  // namespace

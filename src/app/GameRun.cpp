@@ -130,6 +130,7 @@ void GameRun::tearDown() {
   for (eng::Node* root : persistent) rt.destroy(*root);
   rt.flushDestroyed();
   if (std::string leaks = leakReport(rt.registry()); !leaks.empty()) report(leaks);
+  backend_.detach(rt);
   runtime_.reset();
 }
 

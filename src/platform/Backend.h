@@ -20,6 +20,8 @@ class Backend {
   virtual std::string_view name() const = 0;
   // Called once, after the runtime is made and before the first frame: hooks into its events.
   virtual void attach(eng::Runtime& runtime) = 0;
+  // Called once, after the scenes are torn down and before the runtime goes: lets go of it.
+  virtual void detach(eng::Runtime& runtime) {}
   // Called before each frame: reads outside events into runtime.input(). Returns false once the player
   // asked to close the game (the window closed), so the program runs the quit lifecycle and ends.
   virtual bool pollEvents(eng::Runtime& runtime) = 0;

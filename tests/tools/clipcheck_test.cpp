@@ -1,6 +1,7 @@
 // The clip check against small resource folders written here: a complete set of tone clips passes,
 // and each kind of fault is reported, naming the clip at fault.
 
+#include <unistd.h>
 #include "ClipCheck.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,8 @@ class ClipCheckTest : public ::testing::Test {
   // The complete set is written once; each test works on its own copy.
   static void SetUpTestSuite() {
     decoder_ = std::make_unique<clipcheck::ClipDecoder>();
-    complete_ = fs::temp_directory_path() / "clipcheck_complete";
+    // Named per process: ctest runs the cases of this suite side by side.
+    complete_ = fs::temp_directory_path() / ("clipcheck_complete_" + std::to_string(::getpid()));
     fs::remove_all(complete_);
     WriteCompleteResources(complete_);
   }
@@ -115,7 +117,7 @@ class ClipCheckTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(decoder_->OpenError(), "");
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("clipcheck_" + std::string(test->name()));
+    root_ = fs::temp_directory_path() / ("clipcheck_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
     Reset();
   }
   void TearDown() override { fs::remove_all(root_); }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
@@ -24,6 +26,8 @@ Runtime::Runtime(Config config) : config_(std::move(config)), random_(config_.se
   prefs_ = std::make_unique<Preferences>(log_, config_.dataDir);
   device_ = std::make_unique<Device>();
   input_ = std::make_unique<Input>();
+  audio_ = std::make_unique<AudioSystem>(*this);
+  graphics_ = std::make_unique<Graphics>(*this);
 }
 
 Runtime::~Runtime() {

@@ -23,6 +23,8 @@ class Resources;
 class Preferences;
 class Device;
 class Input;
+class AudioSystem;
+class Graphics;
 
 // The engine's one object: owns the scenes, the clock, the object registry and every subsystem.
 // There is no global engine state, so two runtimes can live side by side in a test.
@@ -54,6 +56,9 @@ class Runtime {
   Preferences& prefs() { return *prefs_; }
   Device& device() { return *device_; }
   Input& input() { return *input_; }
+  // Sound: clips, voices, the output (virtual until a backend sets the device with setOutput).
+  AudioSystem& audio() { return *audio_; }
+  Graphics& graphics() { return *graphics_; }
 
   // ---- scenes
   // Makes an empty top-level scene; the first one made becomes the active scene.
@@ -163,6 +168,8 @@ class Runtime {
   std::unique_ptr<Preferences> prefs_;
   std::unique_ptr<Device> device_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Graphics> graphics_;
 };
 
 }  // namespace eng

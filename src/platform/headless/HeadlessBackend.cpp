@@ -2,7 +2,17 @@
 
 #include <thread>
 
+#include "platform/sdl/OffscreenScreenshots.h"
+
 namespace platform {
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::attach(eng::Runtime& runtime) {
+  screenshots_ = std::make_unique<OffscreenScreenshots>(runtime);
+}
+
+void HeadlessBackend::detach(eng::Runtime&) { screenshots_.reset(); }
 
 float HeadlessBackend::nextFrameDelta() {
   if (options_.realTime) {

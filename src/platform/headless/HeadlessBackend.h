@@ -1,8 +1,10 @@
 #pragma once
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "platform/Backend.h"
+#include "platform/ScreenshotProvider.h"
 
 namespace platform {
 
@@ -19,16 +21,21 @@ class HeadlessBackend : public Backend {
 
   explicit HeadlessBackend(Options options) : options_(options) {}
 
+  ~HeadlessBackend() override;
+
   std::string_view name() const override { return "headless"; }
-  void attach(eng::Runtime&) override {}
+  void attach(eng::Runtime& runtime) override;
+  void detach(eng::Runtime& runtime) override;
   bool pollEvents(eng::Runtime&) override { return true; }
   float nextFrameDelta() override;
   std::optional<double> lastRenderMs() const override { return std::nullopt; }
-  ScreenshotProvider* screenshots() override { return nullptr; }
+  // Pictures through SDL's offscreen driver, started by the first screenshot.
+  ScreenshotProvider* screenshots() override { return screenshots_.get(); }
 
  private:
   using Clock = std::chrono::steady_clock;
   Options options_;
+  std::unique_ptr<ScreenshotProvider> screenshots_;
   std::optional<Clock::time_point> nextFrameAt_;
 };
 
