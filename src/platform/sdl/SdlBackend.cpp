@@ -46,9 +46,12 @@ void SdlBackend::attach(eng::Runtime& rt) {
     rt.log().error("no sound device (" + error + "); playing without sound");
   }
 
-  input_ = std::make_unique<SdlInput>([this, &rt] {
-    return ScreenMapping::ofWindow(window_->handle(), rt.device().screenSize());
-  });
+  // The game keeps its design screen and the window letterboxes it, whatever shape the window takes.
+  input_ = std::make_unique<SdlInput>(
+      [this, &rt] {
+        return ScreenMapping::ofWindow(window_->handle(), rt.device().screenSize());
+      },
+      SdlInput::Options{.screenFollowsWindow = false});
   screenshots_ = std::make_unique<SdlScreenshots>(*renderer_);
   rt.onDraw.add([this] { renderer_->drawFrame(); });
 }
