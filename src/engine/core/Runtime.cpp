@@ -220,6 +220,7 @@ void Runtime::runUpdates() {
 void Runtime::step(float realDelta) {
   using Clock = std::chrono::steady_clock;
   time_.advance(realDelta);
+  noteWorldChanged();
   input_->beginFrame(realDelta);
   sceneManager_->tick();
   beforeUpdate.invoke();

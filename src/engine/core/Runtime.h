@@ -121,6 +121,11 @@ class Runtime {
   // here, not in a static, so that two runtimes can live side by side).
   Ref<Component>& singletonSlot(const TypeInfo& type) { return singletons_[&type]; }
 
+  // Grows whenever a node moves, turns, scales, changes parent or layer, and at each frame: queries that
+  // cache world shapes read them again when it has changed.
+  uint64_t worldVersion() const { return worldVersion_; }
+  void noteWorldChanged() { ++worldVersion_; }
+
   // Time the last step spent in the game's own work (start, update, routines, tweens), in ms.
   double lastUpdateMs() const { return lastUpdateMs_; }
 
@@ -151,6 +156,7 @@ class Runtime {
   std::vector<Component*> updateList_;  // live components in enable order; nullptr where one left
   bool updateListHasHoles_ = false;
   uint64_t enableSerial_ = 0;
+  uint64_t worldVersion_ = 0;
 
   std::vector<Ref<Node>> destroyedNodes_;
   std::vector<Ref<Component>> destroyedComponents_;

@@ -30,6 +30,11 @@ Node::~Node() {
   components_.clear();
 }
 
+void Node::setLayer(int layer) {
+  layer_ = layer;
+  runtime().noteWorldChanged();
+}
+
 int Node::siblingIndex() const {
   const auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (size_t i = 0; i < list.size(); ++i)
@@ -194,6 +199,7 @@ void Node::runDeferredHooks() {
 // ---- transform
 
 void Node::markWorldDirty() {
+  runtime().noteWorldChanged();
   if (worldDirty_) return;  // a dirty node's descendants are dirty too
   worldDirty_ = true;
   for (auto& c : children_) c->markWorldDirty();

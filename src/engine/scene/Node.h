@@ -25,7 +25,7 @@ class Node : public Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer);
 
   Node* parent() const { return parent_; }
   Scene* scene() const { return scene_; }
