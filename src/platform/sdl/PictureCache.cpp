@@ -1,0 +1,428 @@
+#include "platform/sdl/PictureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace platform {
+
+namespace {
+
+size_t bytesOf(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  return size_t(w) * size_t(h) * 4;
+}
+
+bool isOpaque(const ArgbImage& image) {
+  return std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
+}
+
+// Cuts a raster into tiles of at most kTileSize, or keeps it whole when it is small enough.
+std::vector<PictureCache::Tile> layOut(glm::ivec2 size) {
+  std::vector<PictureCache::Tile> tiles;
+  auto cuts = [](int length) {
+    std::vector<int> at{0};
+    if (length > PictureCache::kTileThreshold)
+      for (int x = PictureCache::kTileSize; x < length; x += PictureCache::kTileSize) at.push_back(x);
+    at.push_back(length);
+    return at;
+  };
+  std::vector<int> xs = cuts(size.x), ys = cuts(size.y);
+  for (size_t j = 0; j + 1 < ys.size(); ++j)
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      PictureCache::Tile t;
+      t.rect = {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      t.uv = {float(xs[i]) / size.x, float(ys[j]) / size.y, float(xs[i + 1]) / size.x,
+              float(ys[j + 1]) / size.y};
+      tiles.push_back(t);
+    }
+  return tiles;
+}
+
+// The part of an image.
+ArgbImage crop(const ArgbImage& image, eng::PixelRect r) {
+  ArgbImage out;
+  out.width = r.w;
+  out.height = r.h;
+  out.pixels.resize(size_t(r.w) * size_t(r.h));
+  for (int y = 0; y < r.h; ++y)
+    std::memcpy(&out.pixels[size_t(y) * r.w], &image.pixels[size_t(r.y + y) * image.width + r.x],
+                size_t(r.w) * 4);
+  return out;
+}
+
+// The image with its edge pixels repeated once all round, so that filtering at the picture's border
+// inside an atlas page never reads its neighbour's pixels.
+ArgbImage withBorder(const ArgbImage& image) {
+  ArgbImage out;
+  out.width = image.width + 2;
+  out.height = image.height + 2;
+  out.pixels.resize(size_t(out.width) * size_t(out.height));
+  for (int y = 0; y < out.height; ++y) {
+    int sy = std::clamp(y - 1, 0, image.height - 1);
+    const uint32_t* src = &image.pixels[size_t(sy) * image.width];
+    uint32_t* dst = &out.pixels[size_t(y) * out.width];
+    dst[0] = src[0];
+    std::memcpy(dst + 1, src, size_t(image.width) * 4);
+    dst[out.width - 1] = src[image.width - 1];
+  }
+  return out;
+}
+
+// A bitmap file as straight-alpha ARGB8888, scaled to the raster size when it differs.
+std::optional<ArgbImage> loadBitmap(const std::string& file, glm::ivec2 rasterSize) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return std::nullopt;
+  if (argb->w != rasterSize.x || argb->h != rasterSize.y) {
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, rasterSize.x, rasterSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled) {
+      SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+      SDL_BlitScaled(argb, nullptr, scaled, nullptr);
+    }
+    SDL_FreeSurface(argb);
+    argb = scaled;
+    if (!argb) return std::nullopt;
+  }
+  ArgbImage image;
+  image.width = argb->w;
+  image.height = argb->h;
+  image.pixels.resize(size_t(argb->w) * size_t(argb->h));
+  for (int y = 0; y < argb->h; ++y)
+    std::memcpy(&image.pixels[size_t(y) * argb->w],
+                static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, size_t(argb->w) * 4);
+  SDL_FreeSurface(argb);
+  return image;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer, eng::Log& log, size_t budgetBytes)
+    : renderer_(renderer), log_(log), budget_(budgetBytes) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+    maxTexture_ = {info.max_texture_width, info.max_texture_height};
+}
+
+PictureCache::~PictureCache() {
+  dropFiles();
+  for (auto& [_, p] : painted_)
+    for (Tile& t : p.tiles) destroy(t.texture);
+  for (auto& [_, tex] : targets_) destroy(tex);
+}
+
+size_t PictureCache::pageCount() const {
+  return size_t(
+      std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != nullptr; }));
+}
+
+size_t PictureCache::pictureCount() const {
+  return size_t(std::count_if(files_.begin(), files_.end(), [](const auto& entry) {
+    const auto& tiles = entry.second.tiles;
+    return std::any_of(tiles.begin(), tiles.end(), [](const Tile& t) { return t.texture != nullptr; });
+  }));
+}
+
+SDL_Texture* PictureCache::makeTexture(int w, int h, int access) {
+  SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+  if (!tex) return nullptr;
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  bytes_ += bytesOf(tex);
+  ++textures_;
+  return tex;
+}
+
+SDL_Texture* PictureCache::upload(const ArgbImage& image) {
+  SDL_Texture* tex = makeTexture(image.width, image.height, SDL_TEXTUREACCESS_STATIC);
+  if (tex) SDL_UpdateTexture(tex, nullptr, image.pixels.data(), image.width * 4);
+  return tex;
+}
+
+void PictureCache::destroy(SDL_Texture*& texture) {
+  if (!texture) return;
+  bytes_ -= std::min(bytes_, bytesOf(texture));
+  --textures_;
+  SDL_DestroyTexture(texture);
+  texture = nullptr;
+}
+
+void PictureCache::releaseFile(Picture& p) {
+  for (Tile& t : p.tiles)
+    if (t.page < 0) destroy(t.texture);
+}
+
+void PictureCache::releasePage(size_t index) {
+  // Its pictures go with it; they are rasterised into another page when next drawn.
+  for (auto it = files_.begin(); it != files_.end();) {
+    bool onPage = std::any_of(it->second.tiles.begin(), it->second.tiles.end(),
+                              [&](const Tile& t) { return t.page == int(index); });
+    if (onPage) {
+      releaseFile(it->second);
+      it = files_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  destroy(pages_[index].texture);
+  pages_[index] = Page();
+}
+
+void PictureCache::dropFiles() {
+  for (auto& [_, p] : files_) releaseFile(p);
+  files_.clear();
+  for (Page& page : pages_) destroy(page.texture);
+  pages_.clear();
+}
+
+void PictureCache::setRasterScale(float scale) {
+  scale_ = std::max(scale, 1e-3f);
+  if (files_.empty()) filesScale_ = scale_;
+  float ratio = scale_ / filesScale_;
+  if (ratio > 1.25f || ratio < 0.8f) {
+    dropFiles();
+    filesScale_ = scale_;
+  }
+}
+
+PictureCache::Picture* PictureCache::find(const eng::Sprite& sprite) {
+  Picture* p = nullptr;
+  if (sprite.isFile())
+    p = fileEntry(sprite);
+  else if (sprite.texture)
+    p = paintedEntry(sprite);
+  if (p && !p->failed) {
+    p->lastDrawn = frame_;
+    return p;
+  }
+  return nullptr;
+}
+
+PictureCache::Picture* PictureCache::fileEntry(const eng::Sprite& sprite) {
+  const std::string& key = sprite.file.native();
+  auto it = files_.find(key);
+  if (it != files_.end()) return &it->second;
+  if (files_.empty()) filesScale_ = scale_;
+  Picture& p = files_[key];
+  p.file = key;
+  p.rasterSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(sprite.pixelSize * filesScale_)));
+  p.tiles = layOut(p.rasterSize);
+  if (p.tiles.front().rect.w > maxTexture_.x || p.tiles.front().rect.h > maxTexture_.y) {
+    log_.debug("picture too large for a texture: " + key);
+    p.failed = true;
+    return &p;
+  }
+  if (sprite.file.extension() == ".svg") {
+    std::string error;
+    p.svg = SvgDocument::open(sprite.file, error);
+    if (!p.svg) {
+      log_.debug("cannot read picture " + key + ": " + error);
+      p.failed = true;
+    }
+  }
+  return &p;
+}
+
+PictureCache::Picture* PictureCache::paintedEntry(const eng::Sprite& sprite) {
+  const eng::Texture2D* key = sprite.texture.get();
+  Picture& p = painted_[key];
+  if (p.painted.expired() || p.painted.lock() != sprite.texture) {  // new, or a new picture at an old address
+    for (Tile& t : p.tiles) destroy(t.texture);
+    p = Picture();
+    p.painted = sprite.texture;
+    p.rasterSize = sprite.texture->size();
+    Tile whole;
+    whole.rect = {0, 0, p.rasterSize.x, p.rasterSize.y};
+    whole.uv = {0, 0, 1, 1};
+    p.tiles.push_back(whole);
+  }
+  return &p;
+}
+
+bool PictureCache::placeInAtlas(const ArgbImage& image, Tile& tile) {
+  ArgbImage bordered = withBorder(image);
+  int w = bordered.width, h = bordered.height;
+  // A shelf as tall as the picture or a little taller, else a new shelf, else a new page.
+  for (size_t i = 0; i <= pages_.size(); ++i) {
+    if (i == pages_.size()) {
+      auto free = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture; });
+      size_t at = free != pages_.end() ? size_t(free - pages_.begin()) : pages_.size();
+      if (at == pages_.size()) pages_.emplace_back();
+      pages_[at].texture = makeTexture(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
+      if (!pages_[at].texture) return false;
+      i = at;
+    }
+    Page& page = pages_[i];
+    if (!page.texture) continue;
+    Shelf* shelf = nullptr;
+    for (Shelf& s : page.shelves)
+      if (s.height >= h && s.height <= h + h / 4 + 4 && kPageSize - s.used >= w) {
+        shelf = &s;
+        break;
+      }
+    if (!shelf && kPageSize - page.top >= h) {
+      page.shelves.push_back({page.top, h, 0});
+      page.top += h;
+      shelf = &page.shelves.back();
+    }
+    if (!shelf) continue;
+    SDL_Rect r{shelf->used, shelf->y, w, h};
+    shelf->used += w;
+    SDL_UpdateTexture(page.texture, &r, bordered.pixels.data(), w * 4);
+    tile.texture = page.texture;
+    tile.page = int(i);
+    float s = 1.0f / kPageSize;
+    tile.textureUv = {(r.x + 1) * s, (r.y + 1) * s, (r.x + 1 + image.width) * s,
+                      (r.y + 1 + image.height) * s};
+    page.lastDrawn = frame_;
+    return true;
+  }
+  return false;
+}
+
+bool PictureCache::rasteriseFile(Picture& p, Tile& tile) {
+  auto finish = [&](Tile& t, const ArgbImage& image) {
+    t.opaque = isOpaque(image);
+    if (p.tiles.size() == 1 && image.width <= kAtlasMaxSide && image.height <= kAtlasMaxSide &&
+        placeInAtlas(image, t))
+      return;
+    t.texture = upload(image);
+    t.textureUv = {0, 0, 1, 1};
+  };
+  if (p.svg) {
+    finish(tile, p.svg->render(p.rasterSize, {tile.rect.x, tile.rect.y}, {tile.rect.w, tile.rect.h}));
+  } else {
+    auto image = loadBitmap(p.file, p.rasterSize);
+    if (!image) {
+      log_.debug("cannot read picture " + p.file + ": " + IMG_GetError());
+      p.failed = true;
+      return false;
+    }
+    // A bitmap is decoded whole, so every tile is made at once.
+    for (Tile& t : p.tiles)
+      if (!t.texture) finish(t, p.tiles.size() == 1 ? *image : crop(*image, t.rect));
+  }
+  return tile.texture != nullptr;
+}
+
+bool PictureCache::uploadPainted(Picture& p, Tile& tile) {
+  // Rows bottom first become texture rows top first.
+  auto painted = p.painted.lock();
+  if (!painted) return false;
+  if (!tile.texture) {
+    tile.texture = makeTexture(painted->width(), painted->height(), SDL_TEXTUREACCESS_STREAMING);
+    if (!tile.texture) return false;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tile.texture, nullptr, &pixels, &pitch) == 0) {
+    auto rows = painted->pixels();
+    int w = painted->width(), h = painted->height();
+    for (int y = 0; y < h; ++y) {
+      auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      const eng::Pixel* src = &rows[size_t(h - 1 - y) * w];
+      for (int x = 0; x < w; ++x)
+        dst[x] = uint32_t(src[x].w) << 24 | uint32_t(src[x].x) << 16 | uint32_t(src[x].y) << 8 | src[x].z;
+    }
+    SDL_UnlockTexture(tile.texture);
+  }
+  tile.opaque = std::all_of(painted->pixels().begin(), painted->pixels().end(),
+                            [](eng::Pixel px) { return px.w == 255; });
+  p.uploadedVersion = painted->version();
+  return true;
+}
+
+const PictureCache::Tile* PictureCache::texture(Picture& p, size_t index) {
+  Tile& tile = p.tiles[index];
+  if (tile.failed || p.failed) return nullptr;
+  if (!p.file.empty()) {
+    if (!tile.texture && !rasteriseFile(p, tile)) {
+      tile.failed = true;
+      return nullptr;
+    }
+    // Every tile made, the document is no longer needed until the picture is released.
+    if (p.svg &&
+        std::all_of(p.tiles.begin(), p.tiles.end(), [](const Tile& t) { return t.texture || t.failed; }))
+      p.svg.reset();
+  } else {
+    auto painted = p.painted.lock();
+    if (!painted) return nullptr;
+    if ((!tile.texture || p.uploadedVersion != painted->version()) && !uploadPainted(p, tile)) {
+      tile.failed = true;
+      return nullptr;
+    }
+  }
+  if (tile.page >= 0) pages_[size_t(tile.page)].lastDrawn = frame_;
+  return &tile;
+}
+
+SDL_Texture* PictureCache::target(const eng::RenderTexture& rt) {
+  auto [it, made] = targets_.try_emplace(&rt, nullptr);
+  if (made) {
+    it->second = makeTexture(rt.width(), rt.height(), SDL_TEXTUREACCESS_TARGET);
+    if (!it->second)
+      log_.debug("cannot make a render texture of " + std::to_string(rt.width()) + "x" +
+                 std::to_string(rt.height()) + ": " + SDL_GetError());
+  }
+  return it->second;
+}
+
+void PictureCache::releaseTarget(const eng::RenderTexture& rt) {
+  auto it = targets_.find(&rt);
+  if (it == targets_.end()) return;
+  destroy(it->second);
+  targets_.erase(it);
+}
+
+void PictureCache::endFrame() {
+  for (auto it = painted_.begin(); it != painted_.end();) {
+    if (!it->second.painted.expired()) {
+      ++it;
+      continue;
+    }
+    for (Tile& t : it->second.tiles) destroy(t.texture);
+    it = painted_.erase(it);
+  }
+  if (bytes_ > budget_) {
+    // Least recently drawn first; what this frame drew stays. A page counts as one.
+    struct Candidate {
+      uint64_t lastDrawn;
+      int page;
+      std::string file;
+    };
+    std::vector<Candidate> old;
+    for (auto& [key, p] : files_) {
+      bool own =
+          std::any_of(p.tiles.begin(), p.tiles.end(), [](const Tile& t) { return t.texture && t.page < 0; });
+      if (own && p.lastDrawn < frame_) old.push_back({p.lastDrawn, -1, key});
+    }
+    for (size_t i = 0; i < pages_.size(); ++i)
+      if (pages_[i].texture && pages_[i].lastDrawn < frame_) old.push_back({pages_[i].lastDrawn, int(i), {}});
+    std::sort(old.begin(), old.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastDrawn < b.lastDrawn; });
+    for (const Candidate& c : old) {
+      if (bytes_ <= budget_ * 9 / 10) break;
+      if (c.page >= 0) {
+        releasePage(size_t(c.page));
+      } else if (auto it = files_.find(c.file); it != files_.end()) {
+        releaseFile(it->second);
+        files_.erase(it);
+      }
+    }
+  }
+  ++frame_;
+}
+
+}  // namespace platform

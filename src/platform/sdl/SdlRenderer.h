@@ -1,0 +1,111 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture2D.h"
+#include "platform/sdl/PictureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+class Graphics;
+class Runtime;
+}  // namespace eng
+
+namespace platform {
+
+class SdlWindow;
+
+// Draws a runtime's cameras into its window with SDL's renderer: the accelerated one when it can be
+// made, else the software one (with a log line). Pictures are rasterised on first draw and kept in a
+// PictureCache; each camera's draw list is culled, sorted and batched by picture, and drawn with
+// SDL_RenderGeometry. Also the runtime's GraphicsDevice: render textures, reading pixels back.
+class SdlRenderer : public eng::GraphicsDevice {
+ public:
+  struct Options {
+    bool vsync = true;
+    bool software = false;                   // skip the accelerated renderer
+    size_t textureBudgetBytes = 128u << 20;  // file pictures beyond this are released when not drawn
+  };
+  struct Stats {
+    size_t passes = 0, items = 0, drawCalls = 0, triangles = 0;
+    size_t textureBytes = 0, textures = 0;
+    size_t pictures = 0;  // file pictures rasterised and held
+  };
+
+  // Registers itself as the graphics' device. Throws std::runtime_error when no renderer can be made.
+  SdlRenderer(SdlWindow& window, eng::Runtime& runtime, eng::Graphics& graphics, Options options);
+  SdlRenderer(SdlWindow& window, eng::Runtime& runtime, eng::Graphics& graphics)
+      : SdlRenderer(window, runtime, graphics, Options{}) {}
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  SDL_Renderer* handle() const { return renderer_; }
+  // SDL's name of the renderer in use ("opengl", "software", ...).
+  std::string_view driverName() const { return driver_; }
+  bool accelerated() const { return accelerated_; }
+
+  // Draws every live camera and shows the frame. Hook it to the runtime's onDraw.
+  void drawFrame();
+  // Draws the frame into the window's back buffer without showing it.
+  void render();
+  // Milliseconds the last frame took to build its draw list and hand it to SDL (not waiting for the GPU
+  // to finish, nor for the screen's refresh).
+  double lastFrameMs() const { return lastFrameMs_; }
+  const Stats& lastStats() const { return stats_; }
+
+  // The frame as it stands (drawn afresh), the screen's part of the window, rows bottom first.
+  eng::Texture2D capture();
+  // capture() written as a PNG file; false, with a debug line naming the file, when it cannot be written.
+  bool screenshot(const std::string& pngPath);
+
+  // Where the game's screen lies in the window's pixels now, and window points as screen points.
+  eng::TargetMapping screenMapping() const;
+  glm::vec2 windowToScreen(glm::vec2 windowPoint) const;
+
+  // ---- eng::GraphicsDevice
+  void renderCamera(const eng::Camera& camera, eng::RenderTexture& target) override;
+  eng::Texture2D readPixels(const eng::RenderTexture& target) override;
+  void release(const eng::RenderTexture& target) override;
+
+ private:
+  // How a run of items is drawn.
+  struct BatchKey {
+    SDL_Texture* texture = nullptr;  // null: flat colour
+    bool nearest = false;            // nearest sampling instead of linear filtering
+    bool opaque = false;             // drawn without blending
+  };
+  // What an item is drawn with.
+  struct Binding {
+    SDL_Texture* texture = nullptr;            // null: flat colour (or nothing, when skip)
+    PictureCache::Picture* picture = nullptr;  // file or painted pictures
+    const PictureCache::Tile* tile = nullptr;  // single-texture pictures; null for tiled ones
+    bool skip = false;                         // nothing to draw
+  };
+  Binding resolve(const eng::DrawItem& item, const eng::RenderTexture* drawingInto);
+  void drawList(const eng::DrawList& list);
+  void drawPass(eng::DrawPass& pass);
+  void drawTiled(const eng::DrawPass& pass, const eng::DrawItem& item, PictureCache::Picture& picture);
+  void drawTriangles(const BatchKey& key, const eng::DrawVertex* vertices, uint32_t count);
+  void bind(eng::RenderTexture& target);
+
+  SdlWindow& window_;
+  eng::Runtime& runtime_;
+  eng::Graphics& graphics_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string driver_;
+  bool accelerated_ = false;
+  std::unique_ptr<PictureCache> pictures_;
+  eng::DrawListBuilder builder_;
+  std::vector<eng::RenderTexture*> bound_;  // targets that read back through this renderer
+  double lastFrameMs_ = 0;
+  Stats stats_;
+};
+
+}  // namespace platform
