@@ -1,5 +1,7 @@
 #include "foundation/MyUtil.h"
 
+#include "engine/render/SpriteRenderer.h"
+
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -52,5 +54,7 @@ bool MyUtil::Contains_IgnoreZ(const eng::Bounds& box, glm::vec3 point) {
   glm::vec3 lo = box.min(), hi = box.max();
   return glm::all(glm::greaterThanEqual(point, lo)) && glm::all(glm::lessThanEqual(point, hi));
 }
+
+void MyUtil::SetColorA(eng::SpriteRenderer& sprite, float alpha) { sprite.color.w = alpha; }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 namespace eng {
 class Node;
+class SpriteRenderer;
 }
 
 namespace game {
@@ -31,6 +32,9 @@ struct MyUtil {
   static bool Intersects_IgnoreZ(const eng::Bounds& box, eng::Bounds other);
   // Whether the box holds (point.x, point.y) at its own depth; the faces count as inside.
   static bool Contains_IgnoreZ(const eng::Bounds& box, glm::vec3 point);
+
+  // Keeps the sprite's colour and sets its alpha.
+  static void SetColorA(eng::SpriteRenderer& sprite, float alpha);
 };
 
 }  // namespace game

@@ -4,6 +4,12 @@
 #include "foundation/FindHelper.h"
 #include "foundation/MyPath.h"
 #include "foundation/MyUtil.h"
+#include "foundation/UIChange.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/input/Input.h"
 #include "game/foundation/GameFixture.h"
 
 namespace {
@@ -134,6 +140,40 @@ TEST_F(MyPathTest, TheDataFolderFollowedByASlash) {
   EXPECT_TRUE(std::filesystem::is_directory(dataDir()));
   eng::Runtime bare({});
   EXPECT_EQ(game::MyPath::_MyPath(bare), "./");
+}
+
+}  // namespace
+
+namespace {
+
+using HelpersTest = gametest::GameFixture;
+
+TEST_F(HelpersTest, SetColorAKeepsTheColourAndSetsTheAlpha) {
+  auto& sprite = main().addRoot("S").addComponent<eng::SpriteRenderer>();
+  sprite.color = {0.2f, 0.4f, 0.6f, 1};
+  MyUtil::SetColorA(sprite, 0.25f);
+  EXPECT_EQ(sprite.color, (eng::Color{0.2f, 0.4f, 0.6f, 0.25f}));
+}
+
+TEST_F(HelpersTest, UIChangeGrowsWhileTheFingerIsOverIt) {
+  auto& cam = main().addRoot("Main Camera");
+  cam.setPosition({0, 0, -10});
+  cam.addComponent<eng::Camera>().isMain = true;
+  auto& button = main().addRoot("Button");
+  button.addComponent<eng::BoxCollider>().size = {2, 2, 1};
+  button.addComponent<game::UIChange>();
+  eng::EventSystem::ensure(rt());
+  step();
+
+  rt().input().fingerDown(0, {960, 540});  // the screen's centre: world (0, 0)
+  step();
+  EXPECT_EQ(button.localScale(), glm::vec3(1.2f));
+  rt().input().fingerMove(0, {100, 100});  // off the button
+  step();
+  EXPECT_EQ(button.localScale(), glm::vec3(1));
+  rt().input().fingerUp(0);
+  step(2);
+  EXPECT_EQ(button.localScale(), glm::vec3(1));
 }
 
 }  // namespace
