@@ -12,6 +12,10 @@ SdlWindow::SdlWindow(const Options& options) : offscreen_(options.offscreen) {
   bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (offscreen_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // later windows choose again
   if (!ok) throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+  // The GL driver is loaded once and kept until the process ends: unloading it with the last window
+  // would leave its own allocations behind, which the leak checker blames on the game.
+  static const bool glKept = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)glKept;
 
   Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   if (options.fullscreen && !offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -27,8 +31,9 @@ SdlWindow::SdlWindow(const Options& options) : offscreen_(options.offscreen) {
 }
 
 SdlWindow::~SdlWindow() {
+  // SDL's video stays started until the process ends: stopping it unloads the GL driver, whose own
+  // allocations would then show up as leaks of the game.
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlWindow::setFullscreen(bool on) {
