@@ -23,8 +23,10 @@ class SdlWindow;
 
 // Draws a runtime's cameras into its window with SDL's renderer: the accelerated one when it can be
 // made, else the software one (with a log line). Pictures are rasterised on first draw and kept in a
-// PictureCache; each camera's draw list is culled, sorted and batched by picture, and drawn with
-// SDL_RenderGeometry. Also the runtime's GraphicsDevice: render textures, reading pixels back.
+// PictureCache (small ones share atlas pages). Each camera's draw list, culled and sorted by the
+// engine, is batched by texture and drawn with SDL_RenderGeometry: upright pictures at their own size
+// are snapped to whole pixels and sampled nearest (sharp, and cheap on a software rasteriser), turned
+// or scaled ones filtered linearly. Also the runtime's GraphicsDevice: render textures, read-back.
 class SdlRenderer : public eng::GraphicsDevice {
  public:
   struct Options {
