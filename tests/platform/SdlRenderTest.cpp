@@ -228,29 +228,15 @@ TEST_F(SdlRenderTest, RenderTextureReadsBackAndRoundTripsThroughPng) {
   EXPECT_TRUE(near(s.getPixel(910, 540), kRed));
 }
 
-// Cameras name their target in `targetTexture` once they have that field; until then this case waits.
-template <class C>
-constexpr bool kCamerasHaveTargets = requires(C c) {
-  c.targetTexture;
-};
-
-template <class C>
-void drawIntoTargetEveryFrame(C& cam, platform::SdlRenderer& renderer) {
-  if constexpr (kCamerasHaveTargets<C>) {
-    cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 32);
-    renderer.drawFrame();
-    EXPECT_TRUE(near(cam.targetTexture->readPixels().getPixel(32, 16), kBlue));
-    EXPECT_TRUE(near(renderer.capture().getPixel(960, 540), kBlack));  // the screen does not show it
-  }
-}
-
 TEST_F(SdlRenderTest, CameraWithATargetTextureDrawsIntoItEveryFrame) {
-  if (!kCamerasHaveTargets<eng::Camera>) GTEST_SKIP() << "cameras do not name a target texture yet";
   sprite("Test/blue", {20, 0, 0});
   auto& cam = rt.createNode("TargetCamera").addComponent<eng::Camera>();
   cam.node().setPosition({20, 0, -10});
   cam.orthographicSize = 0.25f;
-  drawIntoTargetEveryFrame(cam, renderer);
+  cam.targetTexture = std::make_shared<eng::RenderTexture>(64, 32);
+  renderer.drawFrame();
+  EXPECT_TRUE(near(cam.targetTexture->readPixels().getPixel(32, 16), kBlue));
+  EXPECT_TRUE(near(renderer.capture().getPixel(960, 540), kBlack));  // the screen does not show it
 }
 
 TEST_F(SdlRenderTest, PaintedTextureShowsAndUpdatesAfterApply) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include <glm/glm.hpp>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+class RenderTexture;
 
 class Runtime;
 
@@ -26,6 +29,9 @@ class Camera : public Component {
   Color clearColor{0, 0, 0, 1};
   uint32_t cullingMask = AllLayers;  // layers drawn: bit 1 << layer
   bool isMain = false;               // preferred by Camera::main
+  // Set in code (a photo, a floor thumbnail): the camera draws into this texture every frame instead
+  // of the screen.
+  std::shared_ptr<RenderTexture> targetTexture;
   float nearClipPlane = 0.3f;        // rays from the screen start this far along the view
   float farClipPlane = 1000.0f;
 

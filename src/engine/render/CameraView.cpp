@@ -11,15 +11,8 @@ namespace eng {
 
 namespace {
 
-// A camera that draws into a render texture names it in `targetTexture`; cameras without that field
-// always draw to the screen.
-template <class C>
-RenderTexture* targetOf(const C& camera) {
-  if constexpr (requires { std::shared_ptr<RenderTexture>(camera.targetTexture); })
-    return camera.targetTexture.get();
-  else
-    return nullptr;
-}
+// A camera with a target texture draws into it; the others draw to the screen.
+RenderTexture* targetOf(const Camera& camera) { return camera.targetTexture.get(); }
 
 void collect(const Node& node, std::vector<CameraView>& out) {
   if (!node.activeInHierarchy() || node.isDestroyed()) return;
