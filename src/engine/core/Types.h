@@ -44,6 +44,14 @@ struct Bounds {
   void encapsulate(const Bounds& other) {
     *this = fromMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
   }
+  // The world box around a flat (z = 0) local rectangle carried by a node's local-to-world matrix.
+  static Bounds ofFlatRect(const glm::mat4& localToWorld, const Bounds& local) {
+    glm::vec3 lo = local.min(), hi = local.max();
+    Bounds world{glm::vec3(localToWorld * glm::vec4(lo.x, lo.y, 0, 1)), glm::vec3(0)};
+    for (glm::vec2 corner : {glm::vec2(hi.x, lo.y), glm::vec2(hi.x, hi.y), glm::vec2(lo.x, hi.y)})
+      world.encapsulate(glm::vec3(localToWorld * glm::vec4(corner, 0, 1)));
+    return world;
+  }
   // Where the ray enters the box, as a multiple of ray.direction (0 when the origin is inside), or
   // nothing when the ray misses it. Defined below Ray.
   std::optional<float> intersectRay(const Ray& ray) const;

@@ -57,12 +57,7 @@ std::optional<Bounds> TextRenderer::localBounds(SpriteCache& sprites) {
 std::optional<Bounds> TextRenderer::bounds(SpriteCache& sprites) {
   auto local = localBounds(sprites);
   if (!local) return std::nullopt;
-  const glm::mat4& m = node().localToWorld();
-  glm::vec3 lo = local->min(), hi = local->max();
-  Bounds world{glm::vec3(m * glm::vec4(lo, 1)), glm::vec3(0)};
-  for (glm::vec3 corner : {glm::vec3(hi.x, lo.y, 0), glm::vec3(hi.x, hi.y, 0), glm::vec3(lo.x, hi.y, 0)})
-    world.encapsulate(glm::vec3(m * glm::vec4(corner, 1)));
-  return world;
+  return Bounds::ofFlatRect(node().localToWorld(), *local);
 }
 
 std::optional<Bounds> TextRenderer::cullBounds(SpriteCache& sprites) {
