@@ -108,12 +108,32 @@ StepAction parseAction(const json& s) {
     return d;
   }
   if (action == "move") {
+    // {"move": {"to": T, "seconds": s, "finger": f}} moves one finger; {"move": [{"to": T, "finger":
+    // f}, ...], "seconds": s} moves several together.
+    if (v.is_array()) {
+      allowOnly(s, {"move", "seconds", "comment"}, "a move step of several fingers");
+      if (v.empty()) bad("\"move\" needs at least one finger");
+      MoveStep m;
+      for (const json& one : v) {
+        if (!one.is_object()) bad("each finger of \"move\" is an object with to and finger");
+        allowOnly(one, {"to", "finger"}, "a finger of \"move\"");
+        FingerMove f{targetIn(member(one, "to", "a finger of \"move\""), "to")};
+        if (one.contains("finger")) f.finger = finger(one["finger"]);
+        for (const FingerMove& earlier : m.fingers)
+          if (earlier.finger == f.finger) bad("finger " + std::to_string(f.finger) + " moves twice");
+        m.fingers.push_back(std::move(f));
+      }
+      if (s.contains("seconds")) m.seconds = seconds(s["seconds"], "seconds");
+      return m;
+    }
     allowOnly(s, {"move", "comment"}, "a move step");
     if (!v.is_object()) bad("\"move\" must be an object with to, seconds and finger");
     allowOnly(v, {"to", "seconds", "finger"}, "\"move\"");
-    MoveStep m{targetIn(member(v, "to", "\"move\""), "to")};
+    MoveStep m;
+    FingerMove f{targetIn(member(v, "to", "\"move\""), "to")};
+    if (v.contains("finger")) f.finger = finger(v["finger"]);
+    m.fingers.push_back(std::move(f));
     if (v.contains("seconds")) m.seconds = seconds(v["seconds"], "seconds");
-    if (v.contains("finger")) m.finger = finger(v["finger"]);
     return m;
   }
   if (action == "up" || action == "cancel") {

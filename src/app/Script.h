@@ -42,10 +42,15 @@ struct DownStep {
   Target at;
   int finger = 0;
 };
-struct MoveStep {
+// One finger of a move step.
+struct FingerMove {
   Target to;
-  double seconds = 0;
   int finger = 0;
+};
+// Held fingers move together, each to its own target, over the same frames.
+struct MoveStep {
+  std::vector<FingerMove> fingers;
+  double seconds = 0;
 };
 struct UpStep {
   int finger = 0;

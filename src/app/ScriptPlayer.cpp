@@ -68,14 +68,18 @@ glm::vec2 ScriptPlayer::heldAt(int finger) const {
   return it->second;
 }
 
-bool ScriptPlayer::glide(int finger, const Target& to, double seconds) {
-  glm::vec2 from = heldAt(finger);
+bool ScriptPlayer::glide(const std::vector<FingerMove>& fingers, double seconds) {
+  std::vector<glm::vec2> from;
+  for (const FingerMove& f : fingers) from.push_back(heldAt(f.finger));
   int64_t steps = std::max<int64_t>(1, framesFor(seconds));
   for (int64_t i = 1; i <= steps; ++i) {
-    glm::vec2 p =
-        glm::mix(from, i == steps ? aim(to) : resolveTarget(s_.runtime, to), float(i) / float(steps));
-    s_.runtime.input().fingerMove(finger, p);
-    held_[finger] = p;
+    for (size_t k = 0; k < fingers.size(); ++k) {
+      const Target& to = fingers[k].to;
+      glm::vec2 p = glm::mix(from[k], i == steps ? aim(to) : resolveTarget(s_.runtime, to),
+                             float(i) / float(steps));
+      s_.runtime.input().fingerMove(fingers[k].finger, p);
+      held_[fingers[k].finger] = p;
+    }
     if (!frames(1)) return false;
   }
   return true;
@@ -115,7 +119,7 @@ ScriptPlayer::Flow ScriptPlayer::run(const TapStep& t) {
 
 ScriptPlayer::Flow ScriptPlayer::run(const DragStep& d) {
   press(d.finger, aim(d.from));
-  if (!frames(1) || !frames(framesFor(d.hold)) || !glide(d.finger, d.to, d.seconds)) return Flow::RunEnded;
+  if (!frames(1) || !frames(framesFor(d.hold)) || !glide({FingerMove{d.to, d.finger}}, d.seconds)) return Flow::RunEnded;
   s_.runtime.input().fingerUp(d.finger);
   held_.erase(d.finger);
   return frames(1) ? Flow::Next : Flow::RunEnded;
@@ -127,7 +131,7 @@ ScriptPlayer::Flow ScriptPlayer::run(const DownStep& d) {
 }
 
 ScriptPlayer::Flow ScriptPlayer::run(const MoveStep& m) {
-  return glide(m.finger, m.to, m.seconds) ? Flow::Next : Flow::RunEnded;
+  return glide(m.fingers, m.seconds) ? Flow::Next : Flow::RunEnded;
 }
 
 ScriptPlayer::Flow ScriptPlayer::run(const UpStep& u) {

@@ -32,7 +32,8 @@ class FrameRunner {
 //   drag       down at `from`, one frame, `hold` seconds, then one move per frame to `to` over
 //              `seconds` (the target is looked up each frame, so the finger ends on it even when the
 //              camera pans), up, one frame
-//   down/up/cancel  the finger event, one frame; move: one move per frame over `seconds`
+//   down/up/cancel  the finger event, one frame; move: one move per frame over `seconds`, of one
+//              finger or of several together
 //   key        key down, held until the game has seen it held `seconds`, up, one frame
 //   dump, screenshot  written at once, no frame; quit  ends the script
 // Seconds turn into frames of 1/60 s. Throws TargetNotFound or ScriptError naming the step.
@@ -71,7 +72,7 @@ class ScriptPlayer {
   void press(int finger, glm::vec2 at);
   glm::vec2 heldAt(int finger) const;
   // Moves a held finger to the target over the seconds, one move per frame.
-  bool glide(int finger, const Target& to, double seconds);
+  bool glide(const std::vector<FingerMove>& fingers, double seconds);
   std::filesystem::path outputFile(const std::string& name) const;
 
   const Script& script_;

@@ -164,6 +164,24 @@ TEST_F(ScriptPlayerTest, SeparateFingerStepsMakeAMultiTouch) {
           {P::Began, 50, 50}, {P::Stationary, 50, 50}, {P::Stationary, 50, 50}, {P::Canceled, 50, 50}}));
 }
 
+TEST_F(ScriptPlayerTest, OneMoveStepCarriesSeveralFingersTogether) {
+  play(
+      R"([{"down": {"at": {"screen": [10, 10]}, "finger": 1}}, {"down": {"at": {"screen": [50, 50]}, "finger": 2}},
+           {"move": [{"to": {"screen": [30, 10]}, "finger": 1}, {"to": {"screen": [50, 90]}, "finger": 2}],
+            "seconds": 0.0333},
+           {"up": {"finger": 1}}, {"up": {"finger": 2}}])");
+  EXPECT_EQ(seen(1), (std::vector<std::tuple<P, float, float>>{{P::Began, 10, 10},
+                                                               {P::Stationary, 10, 10},
+                                                               {P::Moved, 20, 10},
+                                                               {P::Moved, 30, 10},
+                                                               {P::Ended, 30, 10}}));
+  EXPECT_EQ(seen(2), (std::vector<std::tuple<P, float, float>>{{P::Began, 50, 50},
+                                                               {P::Moved, 50, 70},
+                                                               {P::Moved, 50, 90},
+                                                               {P::Stationary, 50, 90},
+                                                               {P::Ended, 50, 90}}));
+}
+
 TEST_F(ScriptPlayerTest, TimeStepsRunTheirFrames) {
   play(R"([{"wait": 1.5}])");
   EXPECT_EQ(frames.ran, 90);

@@ -37,7 +37,10 @@ TEST(Script, ReadsEveryKindOfStep) {
   EXPECT_EQ(drag.finger, 3);
   EXPECT_EQ(drag.hold, 0.5);
   EXPECT_EQ(std::get<app::DownStep>(s[4].action).finger, 1);
-  EXPECT_EQ(std::get<app::MoveStep>(s[5].action).seconds, 0.3);
+  auto& move = std::get<app::MoveStep>(s[5].action);
+  EXPECT_EQ(move.seconds, 0.3);
+  ASSERT_EQ(move.fingers.size(), 1u);
+  EXPECT_EQ(move.fingers[0].finger, 1);
   EXPECT_EQ(std::get<app::UpStep>(s[6].action).finger, 1);
   EXPECT_EQ(std::get<app::CancelStep>(s[7].action).finger, 0);
   EXPECT_EQ(std::get<app::KeyStep>(s[8].action).key, eng::DeviceKey::Menu);
@@ -45,6 +48,18 @@ TEST(Script, ReadsEveryKindOfStep) {
   EXPECT_EQ(std::get<app::DumpStep>(s[9].action).under, "Main/Loading");
   EXPECT_EQ(std::get<app::ScreenshotStep>(s[10].action).file, "a.png");
   EXPECT_TRUE(std::get<app::QuitStep>(s[11].action).quit);
+}
+
+TEST(Script, SeveralFingersMoveInOneStep) {
+  auto script = parse(R"([{"move": [{"to": {"world": [1, 0]}, "finger": 1}, {"to": {"node": "Main/A"}}],
+                           "seconds": 0.5}])");
+  auto& move = std::get<app::MoveStep>(script.steps[0].action);
+  EXPECT_EQ(move.seconds, 0.5);
+  ASSERT_EQ(move.fingers.size(), 2u);
+  EXPECT_EQ(move.fingers[0].finger, 1);
+  EXPECT_EQ(move.fingers[0].to.point, glm::vec2(1, 0));
+  EXPECT_EQ(move.fingers[1].finger, 0);
+  EXPECT_EQ(move.fingers[1].to.node, "Main/A");
 }
 
 TEST(Script, DefaultsOfOptionalValues) {
@@ -90,6 +105,9 @@ TEST(Script, BadStepsAreNamedWithTheirReason) {
        R"(unknown key "speed")"},
       {R"({"down": {"finger": 1}})", R"(needs "at")"},
       {R"({"move": {"to": {"world": [0, 0]}, "seconds": "slow"}})", R"("seconds" must be)"},
+      {R"({"move": []})", "at least one finger"},
+      {R"({"move": [{"to": {"world": [0, 0]}}, {"to": {"world": [1, 0]}}]})", "finger 0 moves twice"},
+      {R"({"move": [{"to": {"world": [0, 0]}, "seconds": 1}]})", R"(unknown key "seconds")"},
       {R"({"up": 1})", R"("up" must be an object)"},
       {R"({"cancel": {"finger": 1.5}})", R"("finger" must be)"},
       {R"({"key": "escape"})", R"("key" must be "back", "home" or "menu")"},
