@@ -3,6 +3,9 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
+
+#include "engine/reflect/EnumNames.h"
 
 namespace game {
 
@@ -100,3 +103,88 @@ std::optional<SoundType> SoundTypeFromName(std::string_view name);
 std::span<const SoundType> AllSoundTypes();
 
 }  // namespace game
+
+// The names, in numeric order, so that scene files and the dump write a SoundType by name.
+template <>
+struct eng::EnumNames<game::SoundType> {
+  static constexpr std::pair<game::SoundType, std::string_view> table[] = {
+      {game::SoundType::click1, "click1"},
+      {game::SoundType::click2, "click2"},
+      {game::SoundType::click3, "click3"},
+      {game::SoundType::click4, "click4"},
+      {game::SoundType::eatFood1, "eatFood1"},
+      {game::SoundType::eatFood2, "eatFood2"},
+      {game::SoundType::CEEat, "CEEat"},
+      {game::SoundType::ChangeClothes, "ChangeClothes"},
+      {game::SoundType::changeWeather, "changeWeather"},
+      {game::SoundType::openDoor, "openDoor"},
+      {game::SoundType::openBanshi, "openBanshi"},
+      {game::SoundType::closeBanshi, "closeBanshi"},
+      {game::SoundType::compoundFood, "compoundFood"},
+      {game::SoundType::clickLight, "clickLight"},
+      {game::SoundType::mao, "mao"},
+      {game::SoundType::lu, "lu"},
+      {game::SoundType::shizi, "shizi"},
+      {game::SoundType::tuzi, "tuzi"},
+      {game::SoundType::houzi, "houzi"},
+      {game::SoundType::niao, "niao"},
+      {game::SoundType::hema, "hema"},
+      {game::SoundType::gou, "gou"},
+      {game::SoundType::zhu, "zhu"},
+      {game::SoundType::yang, "yang"},
+      {game::SoundType::baozi, "baozi"},
+      {game::SoundType::banma, "banma"},
+      {game::SoundType::niu, "niu"},
+      {game::SoundType::kaola, "kaola"},
+      {game::SoundType::xiongmao, "xiongmao"},
+      {game::SoundType::bianfu, "bianfu"},
+      {game::SoundType::lang, "lang"},
+      {game::SoundType::songshu, "songshu"},
+      {game::SoundType::qie, "qie"},
+      {game::SoundType::huli, "huli"},
+      {game::SoundType::none, "none"},
+      {game::SoundType::openChouTi, "openChouTi"},
+      {game::SoundType::closeChouTi, "closeChouTi"},
+      {game::SoundType::addCoffee, "addCoffee"},
+      {game::SoundType::huaZhuang, "huaZhuang"},
+      {game::SoundType::dropWater, "dropWater"},
+      {game::SoundType::huasa, "huasa"},
+      {game::SoundType::eraser, "eraser"},
+      {game::SoundType::waterPool, "waterPool"},
+      {game::SoundType::BackBtn, "BackBtn"},
+      {game::SoundType::PutInTrash, "PutInTrash"},
+      {game::SoundType::getCoin, "getCoin"},
+      {game::SoundType::putFurniture, "putFurniture"},
+      {game::SoundType::toiletPaper, "toiletPaper"},
+      {game::SoundType::SelectRoom_Bg, "SelectRoom_Bg"},
+      {game::SoundType::Floor1_Bg, "Floor1_Bg"},
+      {game::SoundType::Floor2_Bg, "Floor2_Bg"},
+      {game::SoundType::Floor3_Bg, "Floor3_Bg"},
+      {game::SoundType::Floor4_Bg, "Floor4_Bg"},
+      {game::SoundType::Floor5_Bg, "Floor5_Bg"},
+      {game::SoundType::Floor6_Bg, "Floor6_Bg"},
+      {game::SoundType::elevator, "elevator"},
+      {game::SoundType::drink, "drink"},
+      {game::SoundType::openClothesShelf, "openClothesShelf"},
+      {game::SoundType::openToilet, "openToilet"},
+      {game::SoundType::flowerWindow, "flowerWindow"},
+      {game::SoundType::fire, "fire"},
+      {game::SoundType::closeFire, "closeFire"},
+      {game::SoundType::toilet, "toilet"},
+      {game::SoundType::shark, "shark"},
+      {game::SoundType::touYing, "touYing"},
+      {game::SoundType::camera, "camera"},
+      {game::SoundType::makeJuice, "makeJuice"},
+      {game::SoundType::spirit, "spirit"},
+      {game::SoundType::ghost, "ghost"},
+      {game::SoundType::dryer, "dryer"},
+      {game::SoundType::DaYin, "DaYin"},
+      {game::SoundType::fatiaoDinosaur, "fatiaoDinosaur"},
+      {game::SoundType::fatiaoDuck, "fatiaoDuck"},
+      {game::SoundType::spongeBubble, "spongeBubble"},
+      {game::SoundType::bottleBubble, "bottleBubble"},
+      {game::SoundType::radio, "radio"},
+      {game::SoundType::OpenLaser, "OpenLaser"},
+      {game::SoundType::CloseLaser, "CloseLaser"},
+  };
+};

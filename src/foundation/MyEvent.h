@@ -23,10 +23,11 @@ class MyEvent : public MonoSingleton<MyEvent> {
   eng::Event<SceneNameType> LoadSceneDone;
   eng::Event<SceneNameType> CloseLoading;
 
-  void _StartLoadingScene() { startLoadingScene.invoke(); }
-  void _GetMyData() { GetMyData.invoke(); }
-  void _LoadSceneDone(SceneNameType scene) { LoadSceneDone.invoke(scene); }
-  void _CloseLoading(SceneNameType scene) { CloseLoading.invoke(scene); }
+  // Each raise writes a debug line naming the event (and the scene).
+  void _StartLoadingScene();
+  void _GetMyData();
+  void _LoadSceneDone(SceneNameType scene);
+  void _CloseLoading(SceneNameType scene);
 
   // The raise operations, for events bound in scene data.
   static void describe(eng::FieldTable<MyEvent>& t);

@@ -2,7 +2,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/MyGlobal.h"
 
 namespace game {
 
@@ -25,6 +27,10 @@ void LoadingFlow::onUpdate() {
 }
 
 void LoadingFlow::mainSceneUp() {
+  // A main scene with a MyGlobal removes the loading screen itself once its first scene is shown.
+  if (eng::Scene* main = load_ ? load_->scene() : nullptr)
+    for (auto& root : main->roots())
+      if (root->getComponentInChildren<MyGlobal>(true)) return;
   if (eng::Scene* own = node().scene()) runtime().sceneManager().unloadScene(own->name());
 }
 

@@ -14,7 +14,8 @@ namespace game {
 
 // The first loading screen: loads the main scene alongside itself, keeps it back until the screen has
 // been up for a minimum time (so that it never just flickers), lets it in, and once it is up removes
-// the loading screen's own top-level scene.
+// the loading screen's own top-level scene (unless the main scene has a MyGlobal, which does that
+// once its first game scene is shown).
 class LoadingFlow : public eng::Component {
   ENG_COMPONENT(LoadingFlow, eng::Component)
 

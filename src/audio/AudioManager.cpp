@@ -1,0 +1,153 @@
+#include "audio/AudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/reflect/Register.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenManager.h"
+#include "scenes/DontDestory.h"
+#include "scenes/FieldCodecs.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(AudioManager)
+
+void AudioManager::describe(eng::FieldTable<AudioManager>& t) {
+  t.field("musicAudioSource", &AudioManager::musicAudioSource)
+      .field("SourceItems", &AudioManager::SourceItems)
+      .field("musicVolume", &AudioManager::musicVolume)
+      .field("soundVolume", &AudioManager::soundVolume)
+      .field("myAudioClip", &AudioManager::myAudioClip)
+      .field("mechineBgSourceItem", &AudioManager::mechineBgSourceItem)
+      .method("StopAllSound", &AudioManager::StopAllSound)
+      .method("ChangeSoundVolume", &AudioManager::ChangeSoundVolume)
+      .method("ChangeMusicVolume", &AudioManager::ChangeMusicVolume);
+}
+
+void AudioManager::onCreate() {
+  LoadClips("Sounds");
+  LoadClips(DontDestory::Instance(runtime()).Iszh() ? "Sounds_zh" : "Sounds_en");
+  runtime().log().debug("ClipsLength:" + std::to_string(myAudioClip.size()));
+  music();
+}
+
+void AudioManager::onStart() { runtime().markPersistent(node()); }
+
+void AudioManager::LoadClips(const std::string& folder) {
+  for (auto& clip : runtime().audio().loadClips(folder)) {
+    std::optional<SoundType> type = SoundTypeFromName(clip->name);
+    if (!type) {
+      runtime().log().debug("the sound clip \"" + clip->path + "\" is no SoundType and is left out");
+      continue;
+    }
+    myAudioClip[*type] = clip;
+  }
+}
+
+eng::AudioSource& AudioManager::music() {
+  if (eng::AudioSource* s = musicAudioSource.get()) return *s;
+  auto& s = node().addComponent<eng::AudioSource>();
+  s.setIsMusic(true);
+  s.setVolume(musicVolume);
+  musicAudioSource = &s;
+  return s;
+}
+
+std::shared_ptr<const eng::AudioClip> AudioManager::ClipOf(SoundType id) const {
+  auto it = myAudioClip.find(id);
+  return it == myAudioClip.end() ? nullptr : it->second;
+}
+
+AudioSourceItem& AudioManager::UnusedToUsed() {
+  for (auto& ref : SourceItems)
+    if (AudioSourceItem* item = ref.live(); item && item->IsFree()) return *item;
+  eng::Node& channel = node().addChild("MyAudioSource");
+  auto& item = channel.addComponent<AudioSourceItem>();
+  SourceItems.push_back(&item);
+  return item;
+}
+
+AudioSourceItem* AudioManager::PlaySound(SoundType id, bool loop) {
+  auto clip = ClipOf(id);
+  if (!clip) {
+    runtime().log().debug(std::string(SoundTypeName(id)) + "声音不存在");
+    return nullptr;
+  }
+  AudioSourceItem& item = UnusedToUsed();
+  item.PlaySound(std::move(clip), soundVolume, !loop, loop);
+  return &item;
+}
+
+AudioSourceItem* AudioManager::PlaySound(const eng::AudioClip& clip, bool autoKill, bool loop) {
+  // The shared clip of that path when the audio system knows it, else a copy.
+  std::shared_ptr<const eng::AudioClip> shared = runtime().audio().loadClip(clip.path);
+  if (!shared || shared->file != clip.file) shared = std::make_shared<eng::AudioClip>(clip);
+  AudioSourceItem& item = UnusedToUsed();
+  item.PlaySound(std::move(shared), soundVolume, autoKill, loop);
+  return &item;
+}
+
+AudioSourceItem* AudioManager::StopSound(AudioSourceItem* sourceItem) {
+  if (sourceItem) sourceItem->StopImmediately();
+  return nullptr;
+}
+
+void AudioManager::StopAllSound() {
+  for (auto it = SourceItems.rbegin(); it != SourceItems.rend(); ++it)
+    if (AudioSourceItem* item = it->live(); item && !item->IsFree()) item->StopImmediately();
+}
+
+void AudioManager::PlayMusic(SoundType id, bool loop) {
+  eng::AudioSource& source = music();
+  auto clip = ClipOf(id);
+  if (!clip) runtime().log().debug(std::string(SoundTypeName(id)) + "声音不存在");
+  eng::Ref<eng::AudioSource> ref(&source);
+  auto setVolume = [ref](float v) {
+    if (eng::AudioSource* s = ref.get()) s->setVolume(v);
+  };
+  auto getVolume = [ref] { return ref ? ref->volume() : 0.0f; };
+  // Each call fades on its own: a second call during a fade lets the first run to its end.
+  runtime()
+      .tweens()
+      .tweenTo<float>(getVolume, setVolume, 0.0f, kMusicFadeSeconds)
+      .setTarget(source)
+      .onComplete([this, ref, clip, loop, getVolume, setVolume] {
+        eng::AudioSource* s = ref.get();
+        if (!s) return;
+        if (!clip) {
+          s->setClip(nullptr);
+          s->setVolume(musicVolume);
+          return;
+        }
+        s->setClip(clip);
+        runtime().audio().preload(*clip);
+        s->setLoop(loop);
+        s->play();
+        runtime().tweens().tweenTo<float>(getVolume, setVolume, musicVolume, kMusicFadeSeconds).setTarget(*s);
+      });
+}
+
+std::string AudioManager::GetNowMusicClipName() const {
+  eng::AudioSource* s = musicAudioSource.get();
+  if (!s) return "";
+  auto clip = s->clip();
+  return clip ? clip->name : "";
+}
+
+void AudioManager::ChangeSoundVolume(float volume) {
+  soundVolume = volume;
+  for (auto& ref : SourceItems)
+    if (AudioSourceItem* item = ref.live()) item->source().setVolume(volume);
+}
+
+void AudioManager::ChangeMusicVolume(float volume) {
+  musicVolume = volume;
+  music().setVolume(volume);
+}
+
+void AudioManager::UsedToUnused(AudioSourceItem* sourceItem) {
+  if (sourceItem) sourceItem->MarkFree();
+}
+
+}  // namespace game

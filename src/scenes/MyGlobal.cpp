@@ -1,0 +1,250 @@
+#include "scenes/MyGlobal.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/reflect/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/DelayToInvoke.h"
+#include "foundation/FindHelper.h"
+#include "foundation/MyEvent.h"
+#include "foundation/RoutineUtils.h"
+#include "input/MoveCam.h"
+#include "input/SceneProperty.h"
+#include "scenes/DontDestory.h"
+#include "scenes/FieldCodecs.h"
+#include "scenes/OutsideServices.h"
+#include "scenes/SaveReadInfo.h"
+
+// The clothes sprites in the dump: group → sprite name → resource path.
+template <>
+struct eng::FieldCodec<std::shared_ptr<const eng::Sprite>> {
+  static void read(std::shared_ptr<const Sprite>& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_null()) ctx.fail("a loaded sprite cannot be set in data; expected null");
+    v.reset();
+  }
+  static nlohmann::json write(const std::shared_ptr<const Sprite>& v, const DumpContext&) {
+    if (!v) return nullptr;
+    return v->path;
+  }
+};
+
+// The food combinations in the dump: a list of {"from": [kinds], "to": kind}. Fixed by the game.
+template <>
+struct eng::FieldCodec<std::map<std::vector<game::FoodEnum>, game::FoodEnum>> {
+  using Table = std::map<std::vector<game::FoodEnum>, game::FoodEnum>;
+  static void read(Table&, const nlohmann::json&, LoadContext& ctx) {
+    ctx.fail("the food combinations are fixed by the game");
+  }
+  static nlohmann::json write(const Table& v, const DumpContext& d) {
+    nlohmann::json a = nlohmann::json::array();
+    for (auto& [from, to] : v)
+      a.push_back({{"from", FieldCodec<std::vector<game::FoodEnum>>::write(from, d)},
+                   {"to", FieldCodec<game::FoodEnum>::write(to, d)}});
+    return a;
+  }
+};
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(MyGlobal)
+
+void MyGlobal::describe(eng::FieldTable<MyGlobal>& t) {
+  t.field("ondragParent", &MyGlobal::ondragParent)
+      .field("ondragZPos", &MyGlobal::ondragZPos)
+      .field("leftRange", &MyGlobal::leftRange)
+      .field("rightDownRange", &MyGlobal::rightDownRange)
+      .field("camMoveYTween", &MyGlobal::camMoveYTween)
+      .field("allClothes_Spr", &MyGlobal::allClothes_Spr)
+      .field("dragedClothes_Obj", &MyGlobal::dragedClothes_Obj)
+      .field("referenceCamera", &MyGlobal::referenceCamera)
+      .field("floorClothes", &MyGlobal::floorClothes)
+      .field("LoadingMask", &MyGlobal::LoadingMask)
+      .field("ActiveScene_Enum", &MyGlobal::ActiveScene_Enum)
+      .field("sceneObj", &MyGlobal::sceneObj)
+      .field("allSceneObj", &MyGlobal::allSceneObj)
+      .field("myFood", &MyGlobal::myFood)
+      .field("compoundTarget", &MyGlobal::compoundTarget)
+      .field("hideBanshiScenes", &MyGlobal::hideBanshiScenes)
+      .field("hideBackBtnScenes", &MyGlobal::hideBackBtnScenes)
+      .field("unUseDayLightScenes", &MyGlobal::unUseDayLightScenes);
+}
+
+namespace {
+
+bool IsFloor(SceneNameType s) { return s >= SceneNameType::Floor1 && s <= SceneNameType::Floor6; }
+
+// A template that is there; a missing one gives null without a line (not every build has it yet).
+std::shared_ptr<const eng::Template> OptionalTemplate(eng::Runtime& rt, std::string_view path) {
+  if (!rt.resources().find(path, eng::Resources::kTemplateExtensions)) return nullptr;
+  return rt.resources().loadTemplate(path);
+}
+
+// The food kind a template stands for: the foodType of the first FoodTitle in its tree.
+std::optional<FoodEnum> FoodTypeOf(const nlohmann::json& node) {
+  if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+    for (const auto& c : *comps) {
+      if (c.value("type", "") != "FoodTitle") continue;
+      auto type = c.find("foodType");
+      if (type == c.end()) return FoodEnum::other;
+      if (type->is_number_integer()) return static_cast<FoodEnum>(type->get<int>());
+      if (type->is_string()) return eng::enumFromName<FoodEnum>(type->get<std::string>());
+    }
+  if (auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const auto& child : *children)
+      if (auto found = FoodTypeOf(child)) return found;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void MyGlobal::onCreate() {
+  eng::Runtime& rt = runtime();
+  SceneProperty::Instance(rt).SetMainCam_Func = [&rt] { return eng::Camera::main(rt); };
+  ActiveScene_Enum = InitSceneEnum();
+  if (eng::Camera* cam = eng::Camera::main(rt)) ondragParent = &cam->node();
+  floorClothes = OptionalTemplate(rt, "FloorClothes");
+  for (auto& ref : sceneObj)
+    if (eng::Node* root = ref.get())
+      if (auto scene = eng::enumFromName<SceneNameType>(root->name())) allSceneObj[*scene] = root;
+
+  for (const std::string& name : rt.resources().list("yifu")) {
+    auto sprite = rt.graphics().sprites().get("yifu/" + name);
+    if (!sprite) continue;
+    std::string group = name.substr(0, name.find('_'));
+    allClothes_Spr[group][name] = std::move(sprite);
+  }
+  dragedClothes_Obj = OptionalTemplate(rt, "DragedClothes");
+  for (auto& tpl : rt.resources().loadTemplates("Food"))
+    if (auto kind = FoodTypeOf(tpl->root)) myFood[*kind] = tpl;
+
+  MyEvent::Instance(rt).LoadSceneDone.add(*this, [this](SceneNameType scene) { OnLoadSceneDone(scene); });
+}
+
+void MyGlobal::onStart() { startRoutine(StartUp()); }
+
+eng::Routine MyGlobal::StartUp() {
+  eng::Runtime& rt = runtime();
+  if (eng::Camera* cam = eng::Camera::main(rt))
+    if (eng::Node* mask = FindHelper::FindChild(cam->node(), "LoadingMask"))
+      LoadingMask = mask->getComponent<eng::BoxCollider>();
+  co_await eng::WaitFrames{1};
+  MyEvent::Instance(rt)._LoadSceneDone(ActiveScene_Enum);
+  co_await eng::WaitSeconds{kCloseLoadingSeconds};
+  MyEvent::Instance(rt)._CloseLoading(ActiveScene_Enum);
+  // The first loading screen goes once the first game scene is up.
+  if (rt.findScene("Loading")) rt.sceneManager().unloadScene("Loading");
+}
+
+eng::Node* MyGlobal::ActiveScene_Tf() const {
+  std::string_view name = eng::enumName(ActiveScene_Enum);
+  for (auto& ref : sceneObj)
+    if (eng::Node* root = ref.get(); root && root->name() == name) return root;
+  return nullptr;
+}
+
+SceneNameType MyGlobal::InitSceneEnum() const {
+  for (auto& ref : sceneObj) {
+    eng::Node* root = ref.get();
+    if (!root || !root->activeSelf()) continue;
+    if (auto scene = eng::enumFromName<SceneNameType>(root->name())) return *scene;
+  }
+  return SceneNameType::Nothing;
+}
+
+void MyGlobal::OnLoadSceneDone(SceneNameType scene) {
+  eng::Runtime& rt = runtime();
+  // Music: the scene's own piece, left running when it plays already.
+  std::string musicName = std::string(eng::enumName(scene)) + "_Bg";
+  SoundType music = SoundTypeFromName(musicName).value_or(SoundType::none);
+  AudioManager& audio = AudioManager::Instance(rt);
+  if (audio.GetNowMusicClipName() != SoundTypeName(music)) audio.PlayMusic(music, true);
+
+  eng::Node* root = ActiveScene_Tf();
+  leftRange = root ? root->find("Left") : nullptr;
+  rightDownRange = root ? root->find("Right") : nullptr;
+
+  // The camera goes to its place once everything of this frame has moved.
+  eng::Ref<MyGlobal> self(this);
+  RoutineUtils::StartRoutine_z(rt, DelayToInvoke::DelayToInvokeDoEndFrame([self, scene] {
+                                 if (MyGlobal* g = self.live()) g->PlaceCamera(scene);
+                               }));
+
+  DontDestory& keeper = DontDestory::Instance(rt);
+  SaveReadInfo& save = SaveReadInfo::Instance(rt);
+  MyDataInfo& data = save.DataInfo();
+  if (scene == SceneNameType::SelectRoom) {
+    data.GetInRoom += 1;
+    save.CreateJson();
+  }
+  // The rating prompt comes once: on leaving the building after reaching it the second time.
+  if (keeper.lastSceneName == SceneNameType::SelectRoom && data.GetInRoom == 2) {
+    OutsideServices::Instance(rt).ShowRatingPrompt();
+    data.GetInRoom += 1;
+    save.CreateJson();
+  }
+  OutsideServices& services = OutsideServices::Instance(rt);
+  if (IsFloor(keeper.lastSceneName)) services.FloorLeft(keeper.lastSceneName);
+  if (IsFloor(scene)) services.FloorEntered(scene);
+}
+
+float MyGlobal::CameraXFor(SceneNameType scene) const {
+  eng::Runtime& rt = runtime();
+  DontDestory& keeper = DontDestory::Instance(rt);
+  if (auto it = keeper.sceneCamPos.find(scene); it != keeper.sceneCamPos.end()) return it->second;
+  if (eng::Node* left = leftRange.live()) return left->position().x + keeper.HalfScreenWidth_World();
+  return 0;
+}
+
+void MyGlobal::PlaceCamera(SceneNameType scene) {
+  eng::Camera* cam = eng::Camera::main(runtime());
+  if (!cam) return;
+  glm::vec3 pos = cam->node().position();
+  pos.x = CameraXFor(scene);
+  cam->node().setPosition(pos);
+  pos.y = MoveCam::Instance(runtime()).GetYPosInLine(pos.x);
+  cam->node().setPosition(pos);
+}
+
+void MyGlobal::MoveY(bool positive, float duration) {
+  eng::Runtime& rt = runtime();
+  camMoveYTween.kill();
+  float end = positive ? -1.3f : 0.0f;
+  eng::Ease ease = positive ? eng::Ease::InQuad : eng::Ease::OutQuart;
+  eng::Camera* cam = eng::Camera::main(rt);
+  MoveCam& mover = MoveCam::Instance(rt);
+  if (eng::Node* path = mover.camPath_Tf()) {
+    eng::Ref<eng::Camera> camRef(cam);
+    eng::Ref<MoveCam> moverRef(&mover);
+    camMoveYTween = rt.tweens().moveYTo(*path, end, duration).setEase(ease).onUpdate([camRef, moverRef] {
+      eng::Camera* c = camRef.get();
+      MoveCam* m = moverRef.get();
+      if (!c || !m) return;
+      glm::vec3 p = c->node().position();
+      p.y = m->GetYPosInLine(p.x);
+      c->node().setPosition(p);
+    });
+  } else if (cam) {
+    camMoveYTween = rt.tweens().moveYTo(cam->node(), end, duration).setEase(ease);
+  }
+}
+
+glm::vec2 MyGlobal::Fit_InScene(glm::vec2 point) const {
+  if (eng::Node* left = leftRange.live()) point.x = std::max(point.x, left->position().x);
+  if (eng::Node* right = rightDownRange.live()) {
+    point.x = std::min(point.x, right->position().x);
+    point.y = std::max(point.y, right->position().y);
+  }
+  return point;
+}
+
+}  // namespace game

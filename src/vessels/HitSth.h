@@ -1,0 +1,84 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Tween.h"
+#include "foundation/MonoSingleton.h"
+#include "foundation/MyTitleEnum.h"
+
+namespace eng {
+class BoxCollider;
+class Node;
+template <class T>
+class FieldTable;
+}  // namespace eng
+
+namespace game {
+
+class Goods;
+class Vessel;
+
+// The shared rules of where items go: the resting place inside a container, the front-to-back order,
+// what a dragged item is over (hands, the bin), body slots on release, and the respawn animation.
+class HitSth : public MonoSingleton<HitSth> {
+  ENG_COMPONENT(HitSth, MonoSingleton<HitSth>)
+
+ public:
+  // Distance at which a released garment goes onto a body.
+  static const std::map<_MyTitleEnum, float> hitCharaVesselDis;
+  static constexpr float kInsideDistance = 0.01f;  // a ray hit this close counts as "inside"
+  static constexpr float kChairDrop = 0.6f;        // a character sits this much lower on a chair
+
+  static void describe(eng::FieldTable<HitSth>& t);
+
+  // The placement of an item dropped at dropPos into the container: its resting place, front-to-back
+  // order and depth, and (unless `ease` is Unset) its movement there. endPos gets the local end
+  // position. The first form moves with the container's putInEase.
+  void _HitRock(eng::BoxCollider& itemColl, glm::vec3 dropPos, Vessel& vessel, glm::vec3& endPos);
+  void _HitRock(eng::BoxCollider& itemColl, glm::vec3 dropPos, Vessel& vessel, glm::vec3& endPos,
+                eng::Ease ease);
+  // Resting height at x (pos.x) inside a container of more than two outline points, for a drop at pos.y.
+  float GreaterThan2Point(glm::vec3 pos, Vessel& vessel);
+  // Front-to-back order and depth of an item resting at local height ey in the container.
+  void SortingGoods(Goods& goods, float ey, Vessel& vessel);
+
+  // Every frame of a drag: lifts the arm of a free hand the item is over, lowers arms it left, and
+  // reports that hand (or none).
+  void _HitHand_OnDrag(eng::BoxCollider& itemColl, eng::Ref<eng::Node>& hand);
+  // Every frame of a drag: every container of the category straight below the item is hovered.
+  void _HitVessel_OnDrag(eng::BoxCollider& itemColl, _MyTitleEnum title);
+  // On release: the front-most character with a willing body slot takes the item.
+  bool HitCharaVessel(Goods& goods);
+
+  // The reappearance of an item just put back at its start place: up 0.5, grows after 1 s, drops back.
+  // Neither the item nor the container can be used meanwhile.
+  void RebuildAnim(eng::BoxCollider& itemColl, Vessel* container);
+  // Drops an item again from a point (a body slot let it go).
+  void LastTfReInVessel(eng::Node& lastTf, glm::vec2 dropPos);
+
+  // Every live, enabled component implementing T, in tree order.
+  template <class T>
+  std::vector<T*> FindAllTypes();
+
+ private:
+  eng::Routine WatchRebuild(eng::Ref<Goods> goods, eng::Ref<eng::BoxCollider> coll,
+                            eng::Ref<Vessel> container);
+  void HopTo(Goods& goods, float targetLocalY);
+};
+
+}  // namespace game
+
+template <class T>
+std::vector<T*> game::HitSth::FindAllTypes() {
+  std::vector<T*> found;
+  runtime().forEachNode([&](eng::Node& n) {
+    if (!n.activeInHierarchy() || n.isDestroyed()) return;
+    for (auto& c : n.components())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) found.push_back(t);
+  });
+  return found;
+}
