@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,6 +63,39 @@ eng::Camera& mainCamera(eng::Runtime& rt, const std::string& why) {
 
 glm::vec2 toScreen(eng::Camera& cam, glm::vec3 world) { return glm::vec2(cam.worldToScreenPoint(world)); }
 
+// The first node named `name` among `tops` and below them, depth-first, preferring an active one.
+eng::Node* findNamed(std::vector<eng::Node*> tops, const std::string& name) {
+  eng::Node* inactive = nullptr;
+  std::vector<eng::Node*> todo(tops.rbegin(), tops.rend());
+  while (!todo.empty()) {
+    eng::Node* n = todo.back();
+    todo.pop_back();
+    if (n->name() == name) {
+      if (n->activeInHierarchy()) return n;
+      if (!inactive) inactive = n;
+    }
+    for (auto it = n->children().rbegin(); it != n->children().rend(); ++it) todo.push_back(it->get());
+  }
+  return inactive;
+}
+
+// A dump path, or "Prefix/**/Name": a node named Name anywhere below Prefix, a node path or a
+// top-level scene (items move between containers, so their full path changes as they are played with).
+eng::Node* findTargetNode(eng::Runtime& rt, const std::string& path) {
+  constexpr std::string_view kAnyDepth = "/**/";
+  size_t at = path.find(kAnyDepth);
+  if (at == std::string::npos) return eng::findNodeByDumpPath(rt, path);
+  std::string prefix = path.substr(0, at), name = path.substr(at + kAnyDepth.size());
+  std::vector<eng::Node*> tops;
+  if (prefix.find('/') == std::string::npos) {
+    if (eng::Scene* scene = rt.findScene(prefix))
+      for (auto& root : scene->roots()) tops.push_back(root.get());
+  } else if (eng::Node* root = eng::findNodeByDumpPath(rt, prefix)) {
+    for (auto& child : root->children()) tops.push_back(child.get());
+  }
+  return findNamed(std::move(tops), name);
+}
+
 }  // namespace
 
 glm::vec2 resolveTarget(eng::Runtime& rt, const Target& target) {
@@ -76,7 +110,7 @@ glm::vec2 resolveTarget(eng::Runtime& rt, const Target& target) {
     case Target::Kind::World:
       return toScreen(mainCamera(rt, "see the world point"), glm::vec3(target.point, 0) + offset);
     case Target::Kind::Node: {
-      eng::Node* node = eng::findNodeByDumpPath(rt, target.node);
+      eng::Node* node = findTargetNode(rt, target.node);
       if (!node) throw TargetNotFound("no node \"" + target.node + "\"");
       Aim aim = aimAt(*node);
       eng::Camera& cam = aim.camera ? *aim.camera : mainCamera(rt, "see the node \"" + target.node + "\"");

@@ -21,6 +21,8 @@ class Back_Btn : public eng::Component, public eng::PointerClickHandler {
   void onPointerClick(eng::PointerEventData& data) override;
   // What a tap does; also bindable from scene data.
   void Click();
+  // Shows the control in `scene` unless the scene is one without a way back.
+  void ShowFor(SceneNameType scene);
 
   static void describe(eng::FieldTable<Back_Btn>& t);
 

@@ -118,6 +118,7 @@ TEST_F(ScriptPlayerTest, TapsLandOnWhatThePlayerSees) {
       {R"({"node": "Main/Floor1/Chair[1]"})", 660, 440},                  // centre of the 2D box
       {R"({"node": "Main/UI/Play"})", 1260, 440},                         // centre of the UI rectangle
       {R"({"node": "Main/Floor1/Left", "offset": [0.5, 1]})", 110, 640},  // position, moved
+      {R"({"node": "Main/**/Play"})", 1260, 440},                         // found at any depth
       {R"({"world": [1, -1]})", 1060, 440},
       {R"({"screen": [100, 200]})", 100, 200},
       {R"({"screen": [100, 200], "offset": [1, 0]})", 200, 200},
