@@ -4,10 +4,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
+#include "engine/resource/ResourceCodec.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "scenes/DontDestory.h"
-#include "scenes/FieldCodecs.h"
 
 namespace game {
 

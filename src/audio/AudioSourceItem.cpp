@@ -3,9 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
+#include "engine/resource/ResourceCodec.h"
+#include "engine/routine/RoutineHandleCodec.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
-#include "scenes/FieldCodecs.h"
 
 namespace game {
 

@@ -1,22 +1,10 @@
 #include "foundation/Effect.h"
 
 #include "engine/reflect/Register.h"
+#include "engine/routine/RoutineHandleCodec.h"
 #include "foundation/DelayToInvoke.h"
 #include "foundation/NodePool.h"
 #include "foundation/RoutineUtils.h"
-
-// A pending routine in the dump: its handle number, or null. Scene data can only leave it empty.
-template <>
-struct eng::FieldCodec<eng::RoutineHandle> {
-  static void read(RoutineHandle& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_null()) ctx.fail("a routine handle cannot be set in data; expected null");
-    v = {};
-  }
-  static nlohmann::json write(const RoutineHandle& v, const DumpContext&) {
-    if (!v) return nullptr;
-    return v.value;
-  }
-};
 
 namespace game {
 

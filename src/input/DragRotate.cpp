@@ -21,6 +21,7 @@ void DragRotate::describe(eng::FieldTable<DragRotate>& t) {
       .field("reverse", &DragRotate::reverse)
       .field("leftRotate", &DragRotate::leftRotate)
       .field("rightRotate", &DragRotate::rightRotate)
+      .field("OnDragRotate", &DragRotate::OnDragRotate)
       .field("startTouchPos", &DragRotate::startTouchPos)
       .field("touchPos", &DragRotate::touchPos);
 }

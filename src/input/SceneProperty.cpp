@@ -13,7 +13,8 @@ ENG_REGISTER_COMPONENT(SceneProperty)
 void SceneProperty::describe(eng::FieldTable<SceneProperty>& t) {
   t.field("halfScreenWidth_World", &SceneProperty::halfScreenWidth_World)
       .field("halfScreenHeight_World", &SceneProperty::halfScreenHeight_World)
-      .field("_mainCam", &SceneProperty::_mainCam);
+      .field("_mainCam", &SceneProperty::_mainCam)
+      .field("SetMainCam_Func", &SceneProperty::SetMainCam_Func);
 }
 
 eng::Camera* SceneProperty::MainCam() {

@@ -15,7 +15,6 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/MyEvent.h"
 #include "input/SceneProperty.h"
-#include "scenes/FieldCodecs.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/OutsideServices.h"
 #include "scenes/SaveReadInfo.h"

@@ -8,7 +8,6 @@
 #include "engine/reflect/EventCodec.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/MyUtil.h"
-#include "scenes/FieldCodecs.h"
 #include "vessels/ActiveScene.h"
 #include "vessels/Goods.h"
 #include "vessels/HitSth.h"

@@ -92,8 +92,9 @@ class SceneFileTest : public ::testing::Test {
     eng::SceneFile scene(*rt_, eng::parseJson(text, file), file);
     auto roots = scene.finish();
     eng::Scene& s = rt_->createScene("Test");
-    for (auto& r : roots) s.adoptRoot(std::move(r));
-    for (auto& r : s.roots()) r->runDeferredHooks();
+    std::vector<eng::Node*> placed;
+    for (auto& r : roots) placed.push_back(&s.adoptRoot(std::move(r)));
+    eng::Node::runDeferredHooks(placed);
     return s;
   }
 

@@ -24,6 +24,32 @@ struct SceneProbe : eng::Component {
 };
 ENG_REGISTER_COMPONENT(SceneProbe)
 
+// Logs its hooks and, in one of them, moves its own node: to the persistent scene, to the end of its
+// siblings, or under another node.
+struct TreeMover : eng::Component {
+  ENG_COMPONENT(TreeMover, eng::Component)
+ public:
+  static void describe(eng::FieldTable<TreeMover>& t) {
+    t.field("tag", &TreeMover::tag)
+        .field("move", &TreeMover::move)
+        .field("in", &TreeMover::in)
+        .field("target", &TreeMover::target);
+  }
+  static inline std::vector<std::string>* log = nullptr;
+  std::string tag, move, in = "onCreate";
+  eng::Ref<eng::Node> target;
+  void onCreate() override { hook("onCreate"); }
+  void onEnable() override { hook("onEnable"); }
+  void hook(const std::string& name) {
+    if (log) log->push_back(tag + ":" + name);
+    if (name != in) return;
+    if (move == "persist") runtime().markPersistent(node());
+    if (move == "toEnd") node().setSiblingIndex(1000);
+    if (move == "under") node().setParent(target.get());
+  }
+};
+ENG_REGISTER_COMPONENT(TreeMover)
+
 constexpr float kFrame = 1 / 60.f;
 
 // A content folder of its own for each test, removed afterwards.
@@ -193,6 +219,47 @@ TEST_F(SceneManagerTest, FirstLoadRunsFromStartThroughLoadingToMain) {
 
   ASSERT_TRUE(stepUntil([&] { return loadedNames() == std::vector<std::string>{"Main"}; }));
   EXPECT_NE(rt_->findNode("Main/Loading"), nullptr);  // the in-game loading root is Main's own
+}
+
+TEST_F(SceneManagerTest, EveryNodeOfAFileWakesWhateverAnEarlierHookDoesToTheTree) {
+  struct Case {
+    const char* what;
+    const char* mover;  // the first node's TreeMover fields
+  };
+  const Case cases[] = {
+      {"moves to the persistent scene in onCreate", R"("move": "persist")"},
+      {"moves to the persistent scene in onEnable", R"("move": "persist", "in": "onEnable")"},
+      {"moves behind its siblings", R"("move": "toEnd")"},
+      {"moves under a later node", R"("move": "under", "target": "%C")"},
+  };
+  std::vector<std::string> log;
+  TreeMover::log = &log;
+  struct Unhook {
+    ~Unhook() { TreeMover::log = nullptr; }
+  } unhook;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The mover is a root, and again the first of a root's children.
+    for (bool nested : {false, true}) {
+      const char* first = nested ? R"({"name": "P", "components": [{"type": "TreeMover", "tag": "p"}],
+                                       "children": [)"
+                                 : "";
+      std::string mover = c.mover;
+      if (size_t at = mover.find("%C"); at != std::string::npos) mover.replace(at, 2, nested ? "P/C" : "C");
+      std::string text = std::string(R"({"roots": [)") + first;
+      text += R"({"name": "A", "components": [{"type": "TreeMover", "tag": "a", )" + mover + "}]},";
+      text += R"({"name": "B", "components": [{"type": "TreeMover", "tag": "b"}]},
+                 {"name": "C", "components": [{"type": "TreeMover", "tag": "c"}]})";
+      if (nested) text += R"(]}, {"name": "D", "components": [{"type": "TreeMover", "tag": "d"}]})";
+      writeScene("Shaken", text + "]}");
+      log.clear();
+      ASSERT_NE(scenes().loadScene("Shaken"), nullptr);
+      std::vector<std::string> expected;
+      for (const char* tag : nested ? std::vector{"p", "a", "b", "c", "d"} : std::vector{"a", "b", "c"})
+        for (const char* hook : {":onCreate", ":onEnable"}) expected.push_back(std::string(tag) + hook);
+      EXPECT_EQ(log, expected) << (nested ? "as a child" : "as a root");
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -133,6 +135,46 @@ struct FieldCodec<std::map<std::string, T>> {
     nlohmann::json o = nlohmann::json::object();
     for (auto& [k, x] : v) o[k] = FieldCodec<T>::write(x, d);
     return o;
+  }
+};
+
+// A map keyed by a named enumeration: an object keyed by the value names ({"Floor1": 4.0}). A key with
+// no name is written as its number.
+template <class K, class T>
+struct FieldCodec<std::map<K, T>, std::enable_if_t<std::is_enum_v<K>>> {
+  static void read(std::map<K, T>& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_object()) ctx.fail("expected an object");
+    v.clear();
+    for (auto& [name, x] : j.items()) {
+      LoadScope scope(ctx, name);
+      std::optional<K> key;
+      if constexpr (NamedEnum<K>) key = enumFromName<K>(name);
+      if (!key) ctx.fail("unknown value \"" + name + "\"");
+      FieldCodec<T>::read(v[*key], x, ctx);
+    }
+  }
+  static nlohmann::json write(const std::map<K, T>& v, const DumpContext& d) {
+    nlohmann::json o = nlohmann::json::object();
+    for (auto& [k, x] : v) {
+      std::string name;
+      if constexpr (NamedEnum<K>) name = std::string(enumName(k));
+      if (name.empty()) name = std::to_string(static_cast<int>(k));
+      o[name] = FieldCodec<T>::write(x, d);
+    }
+    return o;
+  }
+};
+
+// A callback, which only code can set: the dump writes "set" or null, and data can only leave it
+// empty.
+template <class R, class... Args>
+struct FieldCodec<std::function<R(Args...)>> {
+  static void read(std::function<R(Args...)>& v, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_null()) ctx.fail("a callback is set by code, not in data; expected null");
+    v = nullptr;
+  }
+  static nlohmann::json write(const std::function<R(Args...)>& v, const DumpContext&) {
+    return v ? nlohmann::json("set") : nlohmann::json();
   }
 };
 

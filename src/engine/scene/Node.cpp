@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include <glm/gtx/euler_angles.hpp>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
@@ -190,10 +192,28 @@ void Node::wake(Component& c) {
 }
 
 void Node::runDeferredHooks() {
-  // Index loops: a hook may add components or children while we walk.
+  Node* self = this;
+  runDeferredHooks(std::span<Node* const>(&self, 1));
+}
+
+void Node::runDeferredHooks(std::span<Node* const> roots) {
+  // Walking the live child and root lists would skip a node whenever a hook takes an earlier one out of
+  // its list, so the walk follows a list made up front. A Ref still resolves a node destroyed by a hook
+  // (until the end of the frame), and its components get onCreate as any destroyed dormant one does.
+  std::vector<Ref<Node>> order;
+  std::function<void(Node&)> list = [&](Node& n) {
+    order.emplace_back(n);
+    for (auto& ch : n.children_) list(*ch);
+  };
+  for (Node* r : roots) list(*r);
+  for (auto& ref : order)
+    if (Node* n = ref.get()) n->wakeOwnComponents();
+}
+
+void Node::wakeOwnComponents() {
+  // Index loop: a hook may add components while we walk.
   for (size_t i = 0; i < components_.size(); ++i)
     if (!components_[i]->created_) wake(*components_[i]);
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->runDeferredHooks();
 }
 
 // ---- transform

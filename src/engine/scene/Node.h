@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,10 @@ class Node : public Object {
   // Wakes the dormant components of this subtree, depth-first, pre-order: for each component onCreate,
   // then onEnable when it is enabled and the node active in the hierarchy.
   void runDeferredHooks();
+  // The same for the trees of a whole file, in order. The nodes to visit are listed before the first
+  // hook runs: a hook may move nodes of the file (to the persistent scene, to another parent, to
+  // another place among their siblings) and every one still wakes once, in file order.
+  static void runDeferredHooks(std::span<Node* const> roots);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   template <class T>
@@ -156,6 +161,7 @@ class Node : public Object {
 
   Component& attach(std::unique_ptr<Component> component, Hooks hooks = Hooks::Run);
   void wake(Component& component);
+  void wakeOwnComponents();
   void markWorldDirty();
   // Recomputes activeInHierarchy below here and runs onEnable/onDisable where it changed.
   void refreshActive(bool parentActive);

@@ -27,8 +27,8 @@ nlohmann::json readJsonFile(const std::filesystem::path& path, const std::string
 // Every problem throws LoadError with the file, the JSON location and the reason.
 //
 // A built tree is detached from any scene and its components are dormant: place it
-// (Scene::adoptRoot, Node::adoptChild), then call Node::runDeferredHooks, so that every hook sees the
-// whole file with its references resolved.
+// (Scene::adoptRoot, Node::adoptChild), then call Node::runDeferredHooks (with all the roots of a scene
+// file at once), so that every hook sees the whole file with its references resolved.
 class TreeReader {
  public:
   // `templateChain` holds the templates being built around this file, to refuse one that includes

@@ -63,9 +63,11 @@ Scene& SceneManager::activate(const std::string& name, LoadMode mode,
   bool hadActive = activeScene() != nullptr;
   Scene& scene = runtime_.createScene(name);
   if (mode == LoadMode::Single || !hadActive) runtime_.setActiveScene(scene);
-  for (auto& root : roots) scene.adoptRoot(std::move(root));
-  // Every root is in place before the first hook runs. Index loop: a hook may add roots (awake already).
-  for (size_t i = 0; i < scene.roots().size(); ++i) scene.roots()[i]->runDeferredHooks();
+  // Every root is in place before the first hook runs; then the file's roots wake, whatever a hook does
+  // to the scene's list of roots (roots a hook adds are awake already).
+  std::vector<Node*> placed;
+  for (auto& root : roots) placed.push_back(&scene.adoptRoot(std::move(root)));
+  Node::runDeferredHooks(placed);
   return scene;
 }
 
