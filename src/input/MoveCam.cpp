@@ -8,12 +8,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenHandleCodec.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/MyEvent.h"
 #include "input/SceneProperty.h"
 #include "input/TouchFrame.h"
 #include "scenes/DontDestory.h"
-#include "scenes/FieldCodecs.h"
 #include "scenes/MyGlobal.h"
 
 namespace game {
@@ -51,9 +51,23 @@ void MoveCam::describe(eng::FieldTable<MoveCam>& t) {
 
 void MoveCam::onStart() {
   MyEvent& hub = MyEvent::Instance(runtime());
+  // No panning while the loading screen is up: the touch blocker hands its touches to the panner, and
+  // a drag there would move the camera behind the screen, away from where the new scene puts it.
+  hub.startLoadingScene.add(*this, [this] {
+    loadingShown_ = true;
+    SetCanUse(false);
+    camTween.kill();
+    camTween = {};
+    fingerID = -1;
+  });
   hub.LoadSceneDone.add(*this, [this](SceneNameType) {
     eng::Node* root = MyGlobal::Instance(runtime()).ActiveScene_Tf();
     setCamPath_Tf(root ? root->find("CamPath") : nullptr);
+    if (!loadingShown_) SetCanUse(true);
+  });
+  hub.CloseLoading.add(*this, [this](SceneNameType) {
+    if (!loadingShown_) return;
+    loadingShown_ = false;
     SetCanUse(true);
   });
   hub.GetMyData.add(*this, [this] {

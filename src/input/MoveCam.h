@@ -69,6 +69,8 @@ class MoveCam : public MonoSingleton<MoveCam> {
   void PanStep(const eng::Touch& touch);
   // The panning finger is lifted: spring back, or glide on.
   void LetGo();
+
+  bool loadingShown_ = false;  // between a switch's startLoadingScene and its CloseLoading
 };
 
 }  // namespace game

@@ -117,6 +117,7 @@ TEST_F(CameraPanTest, WithoutRangeMarkersPanningStaysOff) {
   global.sceneObj = {eng::Ref<eng::Node>(room)};
   global.ActiveScene_Enum = game::SceneNameType::SelectRoom;
   game::MyEvent::Instance(rt())._LoadSceneDone(game::SceneNameType::SelectRoom);
+  game::MyEvent::Instance(rt())._CloseLoading(game::SceneNameType::SelectRoom);
   step();
   EXPECT_FALSE(panner().canUse);
   float before = camX();
@@ -149,7 +150,9 @@ TEST_F(CameraPanTest, TheCameraHeightFollowsThePathBetweenItsPoints) {
   EXPECT_NEAR(panner().GetYPosInLine(12.5f), 0.7f, 1e-6f);
 }
 
-TEST_F(CameraPanTest, ASceneSwitchPicksUpTheFloorsCameraPath) {
+// Panning stops when the loading screen shows (a drag on the touch blocker would move the camera behind
+// it), the new floor's path comes with the new scene, and panning resumes when the screen closes.
+TEST_F(CameraPanTest, ASceneSwitchPicksUpTheFloorsCameraPathAndPansOnlyOnceTheScreenCloses) {
   eng::Node& floor = main().addRoot("Floor2");
   floor.addChild("Left").setPosition({0, 0, 0});
   eng::Node& path = floor.addChild("CamPath");
@@ -158,10 +161,21 @@ TEST_F(CameraPanTest, ASceneSwitchPicksUpTheFloorsCameraPath) {
   game::MyGlobal& global = game::MyGlobal::Instance(rt());
   global.sceneObj = {eng::Ref<eng::Node>(floor)};
   global.ActiveScene_Enum = game::SceneNameType::Floor2;
-  game::MyEvent::Instance(rt())._LoadSceneDone(game::SceneNameType::Floor2);
+  game::MyEvent& hub = game::MyEvent::Instance(rt());
+  StartPan(1);
+  hub._StartLoadingScene();
+  EXPECT_FALSE(panner().canUse);
+  EXPECT_EQ(panner().fingerID, -1) << "the panning finger is let go";
+  float before = camX();
+  PanBy(1, 2);
+  EXPECT_FLOAT_EQ(camX(), before);
+  Up(1);
+  hub._LoadSceneDone(game::SceneNameType::Floor2);
   step();
   EXPECT_EQ(panner().camPath_Tf(), &path);
   EXPECT_EQ(panner().camPathPoints.size(), 2u);
+  EXPECT_FALSE(panner().canUse);
+  hub._CloseLoading(game::SceneNameType::Floor2);
   EXPECT_TRUE(panner().canUse);
 }
 
