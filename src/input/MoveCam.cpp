@@ -129,23 +129,27 @@ void MoveCam::LetGo() {
   if (camTween.isActive()) return;
   eng::Camera* cam = Cam();
   if (!cam) return;
-  eng::Node& camNode = cam->node();
-  float x = camNode.position().x;
+  float x = cam->node().position().x;
   float target = ClampRange(x + disBetweenFrame * kGlideFactor, LeftLimit(), RightLimit());
   if (!std::isfinite(target)) return;
+  camTween = SlideCameraTo(*cam, target, std::abs(x - target) / kGlideSpeed);
+}
+
+eng::TweenHandle MoveCam::SlideCameraTo(eng::Camera& cam, float x, float seconds) {
+  // The height follows the path on every step of the slide.
   eng::Ref<MoveCam> self(this);
-  eng::Ref<eng::Camera> camRef(cam);
-  camTween = runtime()
-                 .tweens()
-                 .moveXTo(camNode, target, std::abs(x - target) / kGlideSpeed)
-                 .onUpdate([self, camRef] {
-                   MoveCam* panner = self.live();
-                   eng::Camera* c = camRef.live();
-                   if (!panner || !c) return;
-                   glm::vec3 p = c->node().position();
-                   c->node().setPosition({p.x, panner->GetYPosInLine(), p.z});
-                 })
-                 .setTarget(*this);
+  eng::Ref<eng::Camera> camRef(&cam);
+  return runtime()
+      .tweens()
+      .moveXTo(cam.node(), x, seconds)
+      .onUpdate([self, camRef] {
+        MoveCam* panner = self.live();
+        eng::Camera* c = camRef.live();
+        if (!panner || !c) return;
+        glm::vec3 p = c->node().position();
+        c->node().setPosition({p.x, panner->GetYPosInLine(), p.z});
+      })
+      .setTarget(*this);
 }
 
 void MoveCam::HuiTan() {
@@ -163,19 +167,7 @@ void MoveCam::HuiTan() {
   else
     return;
   camTween.kill();
-  eng::Ref<MoveCam> self(this);
-  eng::Ref<eng::Camera> camRef(cam);
-  camTween = runtime()
-                 .tweens()
-                 .moveXTo(cam->node(), target, kSpringBackSeconds)
-                 .onUpdate([self, camRef] {
-                   MoveCam* panner = self.live();
-                   eng::Camera* c = camRef.live();
-                   if (!panner || !c) return;
-                   glm::vec3 p = c->node().position();
-                   c->node().setPosition({p.x, panner->GetYPosInLine(), p.z});
-                 })
-                 .setTarget(*this);
+  camTween = SlideCameraTo(*cam, target, kSpringBackSeconds);
 }
 
 void MoveCam::onUpdate() {

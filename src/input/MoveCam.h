@@ -69,6 +69,8 @@ class MoveCam : public MonoSingleton<MoveCam> {
   void PanStep(const eng::Touch& touch);
   // The panning finger is lifted: spring back, or glide on.
   void LetGo();
+  // Tweens the camera's x, keeping its height on the path.
+  eng::TweenHandle SlideCameraTo(eng::Camera& cam, float x, float seconds);
 
   bool loadingShown_ = false;  // between a switch's startLoadingScene and its CloseLoading
 };

@@ -26,19 +26,6 @@
 #include "scenes/OutsideServices.h"
 #include "scenes/SaveReadInfo.h"
 
-// The clothes sprites in the dump: group → sprite name → resource path.
-template <>
-struct eng::FieldCodec<std::shared_ptr<const eng::Sprite>> {
-  static void read(std::shared_ptr<const Sprite>& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_null()) ctx.fail("a loaded sprite cannot be set in data; expected null");
-    v.reset();
-  }
-  static nlohmann::json write(const std::shared_ptr<const Sprite>& v, const DumpContext&) {
-    if (!v) return nullptr;
-    return v->path;
-  }
-};
-
 // The food combinations in the dump: a list of {"from": [kinds], "to": kind}. Fixed by the game.
 template <>
 struct eng::FieldCodec<std::map<std::vector<game::FoodEnum>, game::FoodEnum>> {

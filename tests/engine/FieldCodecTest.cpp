@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
 #include "engine/resource/ResourceCodec.h"
+#include "engine/resource/Resources.h"
 #include "engine/routine/RoutineHandleCodec.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/tween/TweenHandleCodec.h"
