@@ -52,10 +52,23 @@ void TouchItem::onStart() {
   if (!dragMoveCam.live()) dragMoveCam = getComponent<DragMoveCam>();
 }
 
-void TouchItem::onEnable() { TouchFrame::Instance(runtime()).Add(*this); }
+void TouchItem::onEnable() {
+  TouchFrame::Instance(runtime()).Add(*this);
+  // Held when its scene went away (the floor was left under the finger): it is let go once it is
+  // back, so its kind lands it instead of leaving it hanging as it was carried. A frame later, when
+  // the whole scene it lands in is awake again.
+  if (releaseOnReturn_) startRoutine(ReleaseAfterReturn());
+}
+
+eng::Routine TouchItem::ReleaseAfterReturn() {
+  co_await eng::WaitFrames{1};
+  releaseOnReturn_ = false;
+  if (!IsHeld()) MyOnTouchUp.invoke();
+}
 
 void TouchItem::onDisable() {
   // Leaving the list also lets go of a hold, so that the dispatcher's count stays true.
+  if (IsHeld()) releaseOnReturn_ = true;
   if (TouchFrame* frame = ExistingInstance<TouchFrame>(runtime())) frame->Remove(*this);
 }
 

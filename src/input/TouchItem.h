@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Register.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -52,6 +53,8 @@ class TouchItem : public eng::Component {
   virtual void SetCanDrag(bool canDrag);
 
   bool IsHeld() const { return FingerID >= 0; }
+  // Let go while its scene was away, and about to land now that the scene is back.
+  bool ReleasePending() const { return releaseOnReturn_; }
 
  protected:
   void onStart() override;
@@ -62,6 +65,10 @@ class TouchItem : public eng::Component {
  private:
   // Follows one touch of the holding finger.
   void Follow(const eng::Touch& touch);
+
+  eng::Routine ReleaseAfterReturn();
+
+  bool releaseOnReturn_ = false;  // disabled while held: raise the release once enabled again
 };
 
 }  // namespace game

@@ -122,9 +122,18 @@ void MyGlobal::onStart() { startRoutine(StartUp()); }
 
 eng::Routine MyGlobal::StartUp() {
   eng::Runtime& rt = runtime();
-  if (eng::Camera* cam = eng::Camera::main(rt))
-    if (eng::Node* mask = FindHelper::FindChild(cam->node(), "LoadingMask"))
+  // The blocker sits under the game's own camera. Coming through the start screens, the loading
+  // scene's camera is still the main one here, so the cameras of every loaded scene are looked at too.
+  std::vector<eng::Node*> cameras;
+  if (eng::Camera* cam = eng::Camera::main(rt)) cameras.push_back(&cam->node());
+  for (eng::Scene* scene : rt.scenes())
+    for (auto& root : scene->roots())
+      if (root->getComponent<eng::Camera>()) cameras.push_back(root.get());
+  for (eng::Node* cam : cameras)
+    if (eng::Node* mask = FindHelper::FindChild(*cam, "LoadingMask")) {
       LoadingMask = mask->getComponent<eng::BoxCollider>();
+      break;
+    }
   co_await eng::WaitFrames{1};
   MyEvent::Instance(rt)._LoadSceneDone(ActiveScene_Enum);
   co_await eng::WaitSeconds{kCloseLoadingSeconds};
