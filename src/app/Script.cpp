@@ -5,6 +5,9 @@
 #include <set>
 #include <sstream>
 
+#include "engine/reflect/LoadContext.h"
+#include "engine/scene/SceneFile.h"
+
 namespace app {
 
 namespace {
@@ -239,9 +242,9 @@ Script loadScript(const std::filesystem::path& file) {
   text << in.rdbuf();
   json j;
   try {
-    j = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    throw ScriptError("script " + file.string() + " is not JSON: " + e.what());
+    j = eng::parseJson(text.str(), file.string());
+  } catch (const eng::LoadError& e) {
+    throw ScriptError("script " + file.string() + " is not JSON: " + e.location() + ": " + e.reason());
   }
   try {
     return parseScript(j);

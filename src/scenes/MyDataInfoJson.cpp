@@ -1,6 +1,7 @@
 #include "scenes/MyDataInfoJson.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -62,7 +63,10 @@ void readFloat(const nlohmann::json& j, const char* key, float& into, std::strin
   const nlohmann::json* v = member(j, key);
   if (!v) return;
   if (!v->is_number()) fail(at(where, key), "expected a number");
-  into = v->get<float>();
+  // Beyond a float's range the value would be kept as infinity and saved as null, which no read takes.
+  float f = v->get<float>();
+  if (!std::isfinite(f)) fail(at(where, key), "number out of range");
+  into = f;
 }
 
 void readString(const nlohmann::json& j, const char* key, std::string& into, std::string_view where) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/Script.h"
@@ -134,6 +136,20 @@ TEST(Script, TheWholeFileMustBeAScript) {
   for (const char* text : {R"([])", R"({"steps": {}})", R"({"step": []})", R"({"steps": [], "speed": 2})"})
     EXPECT_THROW(app::parseScript(json::parse(text)), app::ScriptError) << text;
   EXPECT_THROW(app::loadScript("/nonexistent/script.json"), app::ScriptError);
+
+  // Text that is no JSON, even a number too large for a double, is named with its file and place.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "script-test-overflow.json";
+  std::ofstream(file) << R"({"steps": [{"wait": 1e999}]})";
+  try {
+    app::loadScript(file);
+    ADD_FAILURE() << "accepted a number beyond a double";
+  } catch (const app::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string() +
+                                         " is not JSON: line 1, column 21: bad JSON: number overflow"),
+              std::string::npos)
+        << e.what();
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(Script, TargetsKeepTheirOffset) {

@@ -169,6 +169,8 @@ TEST_F(SceneFileTest, BrokenFilesNameFileLocationAndReason) {
        "", "/roots/0/components/0/target", "no node at path \"A/Gone\""},
       {"bad JSON", "{\"roots\": [\n  {\"name\": \"A\"\n   \"active\": true}]}", "", "line 3, column 11",
        "bad JSON"},
+      {"number beyond a double", "{\"roots\": [\n  {\"name\": \"A\", \"pos\": [1e999, 0]}]}", "",
+       "line 2, column 25", "bad JSON: number overflow parsing '1e999'"},
       {"unknown node key", R"({"roots": [{"name": "A", "postion": [1, 2]}]})", "", "/roots/0/postion",
        "unknown key \"postion\" of a node"},
       {"missing template", R"({"roots": [{"template": "Effect/None"}]})", "", "/roots/0/template",

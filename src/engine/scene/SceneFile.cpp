@@ -37,20 +37,57 @@ T readValue(const json& data, const char* key, T value, LoadContext& ctx) {
 
 // ---- JSON
 
+namespace {
+
+// Finds where a parse stopped. A number too large for a double throws out_of_range, which carries no
+// place of its own; reading the text again without building anything gives the place.
+struct ErrorPlace : json::json_sax_t {
+  size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  // `position` is just past the token that failed; the place given is where the token begins.
+  bool parse_error(std::size_t position, const std::string& token, const json::exception&) override {
+    byte = position >= token.size() ? position - token.size() + 1 : position;
+    return false;
+  }
+};
+
+// `byte` counts from 1 and points at the character that could not be read.
+[[noreturn]] void badJson(std::string_view text, size_t byte, std::string reason, const std::string& file) {
+  size_t end = std::min<size_t>(byte > 0 ? byte - 1 : 0, text.size());
+  size_t line = 1 + std::count(text.begin(), text.begin() + end, '\n');
+  size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
+  size_t column = lineStart == std::string_view::npos || end == 0 ? end + 1 : end - lineStart;
+  // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: why".
+  if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
+  // ...or "[json.exception.out_of_range.406] number overflow parsing '1e999'".
+  else if (size_t bracket = reason.find("] "); bracket != std::string::npos)
+    reason = reason.substr(bracket + 2);
+  throw LoadError(file, "line " + std::to_string(line) + ", column " + std::to_string(column),
+                  "bad JSON: " + reason);
+}
+
+}  // namespace
+
 json parseJson(std::string_view text, const std::string& file) {
   try {
     return json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
-    // e.byte counts from 1 and points at the character that could not be read.
-    size_t end = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    size_t line = 1 + std::count(text.begin(), text.begin() + end, '\n');
-    size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-    size_t column = lineStart == std::string_view::npos || end == 0 ? end + 1 : end - lineStart;
-    std::string reason = e.what();
-    // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: why".
-    if (size_t colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-    throw LoadError(file, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                    "bad JSON: " + reason);
+    badJson(text, e.byte, e.what(), file);
+  } catch (const json::out_of_range& e) {
+    ErrorPlace place;
+    json::sax_parse(text.begin(), text.end(), &place);
+    badJson(text, place.byte, e.what(), file);
   }
 }
 

@@ -164,6 +164,7 @@ TEST_F(SaveReadInfoTest, SavedTextThatIsNoRecordStartsOverAndIsLogged) {
       {"null where a flag belongs", R"({"firstInGame":null})"},
       {"an unknown floor", R"({"furnitureDatas":{"Floor9":[]}})"},
       {"a point that is not an object", R"({"furnitureDatas":{"Floor1":[{"pos_W":[1,2,3]}]}})"},
+      {"a coordinate beyond a float's range", R"({"furnitureDatas":{"Floor1":[{"pos_W":{"x":1e39}}]}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
