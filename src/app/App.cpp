@@ -57,8 +57,11 @@ int run(int argc, char** argv) {
   eng::Runtime::Config config;
   config.contentDir = contentDirFor(options, env).string();
   config.dataDir = dataDirFor(options, env).string();
-  // Headless runs replay the same way each time; a window run gets a new seed unless one is given.
-  config.seed = options.seed.value_or(options.headless ? 1u : std::random_device{}());
+  // Headless runs replay the same way each time; a window run gets a new seed unless one is given. A
+  // monkey run's seed picks the game's chances too, so each seed is one whole reproducible run.
+  config.seed = options.seed.value_or(options.monkey     ? *options.monkey
+                                      : options.headless ? 1u
+                                                         : std::random_device{}());
 
   if (!std::filesystem::is_directory(config.contentDir))
     return badInput("no content folder at " + config.contentDir);

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "app/ExitCode.h"
 #include "app/GameScenes.h"
 #include "app/Interrupt.h"
+#include "app/Invariants.h"
 #include "app/LeakCheck.h"
+#include "app/Monkey.h"
 #include "engine/io/Device.h"
 #include "engine/io/StateDump.h"
 #include "engine/scene/SceneManager.h"
@@ -69,6 +72,7 @@ int GameRun::play(const Script* script) {
     return kExitBadInput;
   }
 
+  if (options_.monkey) return playMonkey(*options_.monkey);
   if (!script) {
     while (runFrame()) {
     }
@@ -80,6 +84,31 @@ int GameRun::play(const Script* script) {
   if (player.play() == ScriptPlayer::Outcome::Finished && !options_.headless) {
     while (runFrame()) {
     }
+  }
+  return kExitDone;
+}
+
+int GameRun::playMonkey(uint32_t seed) {
+  eng::Runtime& rt = *runtime_;
+  Monkey monkey(seed);
+  InvariantChecker invariants;
+  auto where = [&] {
+    return "seed " + std::to_string(seed) + " frame " + std::to_string(rt.time().frameCount);
+  };
+  try {
+    for (bool more = true; more;) {
+      monkey.play(rt);
+      int64_t ran = stats_.frames();
+      more = runFrame();
+      if (stats_.frames() == ran) break;  // the run ended before the frame
+      if (auto broken = invariants.check(rt)) {
+        report("invariant broken: " + where() + ": " + broken->invariant +
+               (broken->nodePath.empty() ? "" : " at " + broken->nodePath) + ": " + broken->detail);
+        return kExitInvariantBroken;
+      }
+    }
+  } catch (const std::exception& e) {
+    throw std::runtime_error(where() + ": " + e.what());
   }
   return kExitDone;
 }

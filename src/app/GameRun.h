@@ -14,7 +14,7 @@ class Backend;
 
 namespace app {
 
-// One run of the game: makes the runtime, loads the first scene, plays the script or the frames,
+// One run of the game: makes the runtime, loads the first scene, plays the script, the monkey or the frames,
 // then runs the quit lifecycle, writes the exit dump, tears everything down, checks that nothing is
 // left alive and prints the stats. Returns an ExitCode.
 class GameRun : public FrameRunner {
@@ -27,6 +27,8 @@ class GameRun : public FrameRunner {
 
  private:
   int play(const Script* script);
+  // Plays like a child (--monkey) until the run ends, checking the game's invariants after each frame.
+  int playMonkey(uint32_t seed);
   int finish(int code);
   void tearDown();
   nlohmann::json dump(const std::string& under);

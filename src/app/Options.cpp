@@ -98,6 +98,15 @@ const std::vector<OptionInfo>& optionTable() {
          o.seed = *n;
          return std::string();
        }},
+      {"--monkey", "SEED",
+       "play like a small child, the same way for each SEED, until --frames (the game's seed too, "
+       "unless --seed); exits 4 when an invariant of the game breaks",
+       [](Options& o, std::string_view v) {
+         auto n = parseNumber<uint32_t>(v);
+         if (!n) return std::string("expects a whole number from 0 to 4294967295");
+         o.monkey = *n;
+         return std::string();
+       }},
       {"--stats", "", "at exit, print frame times and peak memory as one JSON line, the last of stdout",
        [](Options& o, std::string_view) {
          o.stats = true;
@@ -149,6 +158,7 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string_vie
     if (std::string problem = info->apply(options, value); !problem.empty())
       return OptionsError{std::string(arg) + " " + problem + ", got \"" + std::string(value) + "\""};
   }
+  if (options.monkey && options.script) return OptionsError{"--monkey and --script cannot play together"};
   return options;
 }
 
@@ -166,7 +176,8 @@ std::string usage() {
   }
   text +=
       "\nExit codes: 0 done, 1 the game failed, 2 bad arguments or script, 3 a script step's target was "
-      "not found.\nScript steps, targets and the dump are described in docs/HARNESS.md.\n";
+      "not found, 4 a monkey run broke an invariant of the game.\nScript steps, targets and the dump are "
+      "described in docs/HARNESS.md.\n";
   return text;
 }
 

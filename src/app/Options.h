@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> lang;  // "zh" or "en"
   std::optional<glm::ivec2> size;
   std::optional<uint32_t> seed;
+  std::optional<uint32_t> monkey;  // play like a small child, the same way for this seed
   std::string scene = "Start";
   bool stats = false;
   bool log = false;

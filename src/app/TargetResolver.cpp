@@ -120,4 +120,11 @@ glm::vec2 resolveTarget(eng::Runtime& rt, const Target& target) {
   return target.point;
 }
 
+std::optional<glm::vec3> aimAtNode(eng::Runtime& rt, const eng::Node& node) {
+  Aim aim = aimAt(node);
+  eng::Camera* cam = aim.camera ? aim.camera : eng::Camera::main(rt);
+  if (!cam) return std::nullopt;
+  return cam->worldToScreenPoint(aim.world);
+}
+
 }  // namespace app

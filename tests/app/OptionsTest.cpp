@@ -37,7 +37,13 @@ TEST(Options, DefaultsLeaveMachineChoicesOpen) {
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.scene, "Start");
   EXPECT_EQ(o.outDir, ".");
-  EXPECT_FALSE(o.frames || o.seed || o.size || o.lang || o.dataDir || o.contentDir || o.dump || o.script);
+  EXPECT_FALSE(o.frames || o.seed || o.size || o.lang || o.dataDir || o.contentDir || o.dump || o.script || o.monkey);
+}
+
+TEST(Options, MonkeyPlaysWithItsSeed) {
+  auto o = std::get<app::Options>(parse({"--headless", "--monkey=12", "--frames", "100"}));
+  EXPECT_EQ(o.monkey, 12u);
+  EXPECT_FALSE(o.seed);  // the game's seed follows the monkey's unless given
 }
 
 TEST(Options, BadArgumentsNameTheOption) {
@@ -58,6 +64,8 @@ TEST(Options, BadArgumentsNameTheOption) {
       {{"--seed", "99999999999"}, "--seed expects a whole number"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--scene", ""}, "--scene expects a scene name"},
+      {{"--monkey", "wild"}, "--monkey expects a whole number"},
+      {{"--monkey", "3", "--script", "s.json"}, "--monkey and --script cannot play together"},
   };
   for (const Case& c : cases) {
     auto result = parse(c.args);

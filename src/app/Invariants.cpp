@@ -1,0 +1,355 @@
+#include "app/Invariants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/StateDump.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/Node.h"
+#include "input/ExistingInstance.h"
+#include "input/TouchFrame.h"
+#include "input/TouchItem.h"
+#include "scenes/MyDataInfo.h"
+#include "scenes/MyGlobal.h"
+#include "scenes/SaveReadInfo.h"
+#include "vessels/Goods.h"
+#include "vessels/MyGroundLine.h"
+#include "vessels/Trash.h"
+#include "vessels/Vessel.h"
+
+namespace app {
+
+namespace {
+
+// The longest an item may go untouchable: the bin's swallow (0.8 s) followed by the respawn (1 s
+// waiting, 0.5 s growing, 0.3 s dropping back) takes 2.6 s.
+constexpr double kColliderOffSeconds = 5;
+// The longest an item may be on its way between places (a fall, a hop, a slide into the bin).
+constexpr double kBetweenPlacesSeconds = 5;
+// Checks in a row a container's count may disagree with what it holds: an item the scene data puts
+// inside a container enters it one frame after it starts, and is inside but not yet counted meanwhile.
+constexpr int kCountLagChecks = 2;
+// How far outside its floor's markers a resting item may lie.
+constexpr float kFloorTolerance = 0.1f;
+
+uint64_t keyOf(eng::ObjectId id) { return (uint64_t(id.index) << 32) | id.generation; }
+
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(const glm::quat& q) {
+  return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+}
+
+std::string text(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3g", double(v));
+  return buf;
+}
+std::string text(const glm::vec3& v) { return "(" + text(v.x) + ", " + text(v.y) + ", " + text(v.z) + ")"; }
+std::string text(const glm::quat& q) {
+  return "(" + text(q.w) + ", " + text(q.x) + ", " + text(q.y) + ", " + text(q.z) + ")";
+}
+std::string seconds(double s) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f s", s);
+  return buf;
+}
+
+std::string pathOf(const eng::Node* node) { return node ? eng::dumpPath(*node) : std::string("(no parent)"); }
+
+InvariantBreak broken(std::string invariant, const eng::Node* node, std::string detail) {
+  return {std::move(invariant), node ? eng::dumpPath(*node) : std::string(), std::move(detail)};
+}
+
+bool anyTweenRunning(const game::Goods& g) {
+  return g.moveY_Tween.isActive() || g.moveX_Tween.isActive() || g.move_Tween.isActive() ||
+         g.rotateTween.isActive() || g.scaleTween.isActive();
+}
+
+// What the checker remembers of one item between checks.
+struct ItemMemory {
+  uint64_t seenAt = 0;                     // the check that last saw it
+  bool colliderSeenOn = false;             // only a collider that was on can be "left off"
+  std::optional<double> colliderOffSince;  // game time
+  std::optional<double> outOfPlaceSince;   // game time
+  std::optional<double> animatingSince;    // game time
+};
+
+}  // namespace
+
+struct InvariantChecker::State {
+  uint64_t checks = 0;
+  std::unordered_map<uint64_t, ItemMemory> items;     // by the item's object id
+  std::unordered_map<uint64_t, int> countMismatches;  // by the container's object id: checks in a row
+  std::optional<std::string> savedText;               // the saved record last parsed
+  std::optional<std::string> saveError;               // why it did not parse
+
+  eng::Runtime* rt = nullptr;
+  std::vector<eng::Node*> nodes;
+  std::vector<game::Goods*> goods;
+  std::vector<game::Vessel*> vessels;
+  int heldItems = 0;
+  eng::Node* activeRoot = nullptr;
+  bool haveActiveRoot = false;  // false without MyGlobal: loose items are roots then
+
+  std::optional<InvariantBreak> run(eng::Runtime& runtime);
+  void gather();
+  std::optional<InvariantBreak> treeAndTransforms();
+  std::optional<InvariantBreak> fingerCount();
+  std::optional<InvariantBreak> itemPlaces(std::optional<InvariantBreak>& floorBreak);
+  std::optional<InvariantBreak> vesselCounts();
+  std::string aboveTheGround(glm::vec3 p, eng::Node* right);
+  std::optional<InvariantBreak> savedRecord();
+};
+
+void InvariantChecker::State::gather() {
+  nodes.clear();
+  goods.clear();
+  vessels.clear();
+  heldItems = 0;
+  rt->forEachNode([&](eng::Node& n) {
+    nodes.push_back(&n);
+    if (n.isDestroyed()) return;
+    for (const auto& c : n.components()) {
+      if (c->isDestroyed()) continue;
+      if (auto* item = dynamic_cast<game::TouchItem*>(c.get()); item && item->FingerID >= 0) ++heldItems;
+      if (!n.activeInHierarchy()) continue;
+      if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
+      if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
+    }
+  });
+  activeRoot = nullptr;
+  haveActiveRoot = false;
+  if (game::MyGlobal* global = game::ExistingInstance<game::MyGlobal>(*rt);
+      global && !global->isDestroyed()) {
+    haveActiveRoot = true;
+    activeRoot = global->ActiveScene_Tf();
+  }
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::treeAndTransforms() {
+  for (eng::Node* n : nodes) {
+    if (!n->isDestroyed() && n->parent() && n->parent()->isDestroyed())
+      return broken("orphan-node", n, "live, under the destroyed " + pathOf(n->parent()));
+  }
+  for (eng::Node* n : nodes) {
+    if (!finite(n->localPosition()))
+      return broken("finite-transform", n, "position " + text(n->localPosition()));
+    if (!finite(n->localRotation()))
+      return broken("finite-transform", n, "rotation " + text(n->localRotation()));
+    if (!finite(n->localScale())) return broken("finite-transform", n, "scale " + text(n->localScale()));
+  }
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::fingerCount() {
+  game::TouchFrame* frame = game::ExistingInstance<game::TouchFrame>(*rt);
+  if (!frame || frame->isDestroyed()) return std::nullopt;  // nobody dispatches touches: nothing to count
+  if (frame->fingerCount != heldItems)
+    return broken("finger-count", &frame->node(),
+                  "fingerCount is " + std::to_string(frame->fingerCount) + " but " +
+                      std::to_string(heldItems) + " items are held");
+  return std::nullopt;
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<InvariantBreak>& floorBreak) {
+  const double now = rt->time().time;
+  std::optional<InvariantBreak> first;
+  auto note = [&](InvariantBreak b) {
+    if (!first) first = std::move(b);
+  };
+
+  eng::Node* left = activeRoot ? activeRoot->find("Left") : nullptr;
+  eng::Node* right = activeRoot ? activeRoot->find("Right") : nullptr;
+
+  for (game::Goods* g : goods) {
+    eng::Node& n = g->node();
+    ItemMemory& memory = items[keyOf(g->id())];
+    memory.seenAt = checks;
+
+    // The collider: off only for a bounded animation.
+    if (eng::BoxCollider* box = n.getComponent<eng::BoxCollider>()) {
+      if (box->enabled()) {
+        memory.colliderSeenOn = true;
+        memory.colliderOffSince.reset();
+      } else if (memory.colliderSeenOn) {
+        if (!memory.colliderOffSince) memory.colliderOffSince = now;
+        if (now - *memory.colliderOffSince > kColliderOffSeconds)
+          note(broken("item-in-one-place", &n,
+                      "its collider has been off for " + seconds(now - *memory.colliderOffSince) +
+                          " (a swallow or respawn that never ended)"));
+      }
+    }
+
+    const bool held = g->FingerID >= 0;
+    const bool animating = anyTweenRunning(*g) || g->ReleasePending() ||
+                           (g->fallDown_Coro && rt->routines().isRunning(g->fallDown_Coro));
+    game::Vessel* vessel = g->parentVessel.live();
+    if (!animating)
+      memory.animatingSince.reset();
+    else if (!memory.animatingSince)
+      memory.animatingSince = now;
+    // An animation that never ends (a loop, a paused tween) is not on its way anywhere.
+    const bool settled = !animating || now - *memory.animatingSince > kBetweenPlacesSeconds;
+
+    // Where it is; empty when it is in exactly one place.
+    std::string wrong;
+    bool loose = false;
+    if (held != g->touchOn) {
+      wrong =
+          "FingerID is " + std::to_string(g->FingerID) + " but touchOn is " + (g->touchOn ? "true" : "false");
+    } else if (held) {
+      if (vessel)
+        wrong = "held by finger " + std::to_string(g->FingerID) + " and also in the container " +
+                pathOf(&vessel->node());
+    } else if (vessel) {
+      if (dynamic_cast<game::Trash*>(vessel))
+        wrong = "names the bin " + pathOf(&vessel->node()) + " as its container";
+      else if (!n.isChildOf(vessel->node()))
+        wrong = "names the container " + pathOf(&vessel->node()) + " but hangs under " + pathOf(n.parent());
+    } else if (!g->parentVessel.id().isNull()) {
+      wrong = "names a container that is gone, and hangs under " + pathOf(n.parent());
+    } else {
+      eng::Node* looseParent = haveActiveRoot ? activeRoot : nullptr;
+      loose = n.parent() == looseParent;
+      if (!loose)
+        wrong = "in no container, held by no finger and not loose under " +
+                (looseParent ? pathOf(looseParent) : std::string("its scene")) + ": hangs under " +
+                pathOf(n.parent());
+    }
+
+    if (wrong.empty()) {
+      memory.outOfPlaceSince.reset();
+    } else {
+      // On its way somewhere (a running tween or fall): allowed for a while.
+      if (!memory.outOfPlaceSince) memory.outOfPlaceSince = now;
+      const double away = now - *memory.outOfPlaceSince;
+      if (!animating)
+        note(broken("item-in-one-place", &n, wrong));
+      else if (away > kBetweenPlacesSeconds)
+        note(broken("item-in-one-place", &n, wrong + ", still animating after " + seconds(away)));
+    }
+
+    // A loose item at rest lies on its floor.
+    if (loose && !held && settled && !floorBreak) {
+      const glm::vec3 p = n.position();
+      std::string outside;
+      if (left && p.x < left->position().x - kFloorTolerance)
+        outside = "x " + text(p.x) + " left of \"Left\" at " + text(left->position().x);
+      else if (right && p.x > right->position().x + kFloorTolerance)
+        outside = "x " + text(p.x) + " right of \"Right\" at " + text(right->position().x);
+      else if (right && p.y < right->position().y - kFloorTolerance)
+        outside = "y " + text(p.y) + " below \"Right\" at " + text(right->position().y);
+      if (outside.empty()) outside = aboveTheGround(p, right);
+      if (!outside.empty()) floorBreak = broken("item-in-floor", &n, "at rest outside its floor: " + outside);
+    }
+  }
+  return first;
+}
+
+std::string InvariantChecker::State::aboveTheGround(glm::vec3 p, eng::Node* right) {
+  // A let-go item falls to the ground line below it (never lower than "Right"), or stays where it was
+  // let go in front of it; so it never rests above the line. Without a line below it stays anywhere.
+  std::optional<float> ground;
+  rt->physics().raycast2D({p.x, p.y}, {0, -1}, INFINITY, eng::AllLayers, [&](const eng::RaycastHit2D& hit) {
+    if (hit.collider->node().name() != game::MyGroundLine::kGroundLineName) return true;
+    ground = hit.point.y;
+    return false;
+  });
+  if (!ground) return "";
+  if (right) ground = std::max(*ground, right->position().y);
+  if (p.y <= *ground + kFloorTolerance) return "";
+  return "y " + text(p.y) + " hangs above the ground line at " + text(*ground);
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::vesselCounts() {
+  std::optional<InvariantBreak> first;
+  std::unordered_map<uint64_t, int> mismatches;
+  for (game::Vessel* v : vessels) {
+    eng::Node& n = v->node();
+    int held = 0;
+    bool settling = false;
+    if (!dynamic_cast<game::Trash*>(v)) {
+      for (size_t i = size_t(std::max(v->pointCount, 0)); i < n.childCount(); ++i) {
+        eng::Node* child = n.child(i);
+        if (child->isDestroyed()) continue;
+        game::Goods* g = child->getComponent<game::Goods>();
+        if (!g) continue;
+        if (!g->hasStarted() && child->activeInHierarchy()) settling = true;  // finds its container first
+        if (g->parentVessel.get() == v) ++held;
+      }
+    }
+    if (settling || held == v->itemCount) continue;
+    const uint64_t key = keyOf(v->id());
+    const int inARow = countMismatches.count(key) ? countMismatches[key] + 1 : 1;
+    mismatches[key] = inARow;
+    if (inARow >= kCountLagChecks && !first)
+      first =
+          broken("vessel-count", &n,
+                 "itemCount is " + std::to_string(v->itemCount) + " but it holds " + std::to_string(held) +
+                     (dynamic_cast<game::Trash*>(v) ? " (the bin never holds anything)" : ""));
+  }
+  countMismatches = std::move(mismatches);
+  return first;
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::savedRecord() {
+  eng::Preferences& prefs = rt->prefs();
+  const char* key = game::SaveReadInfo::kPrefsKey;
+  if (!prefs.has(key)) {
+    savedText.reset();
+    saveError.reset();
+    return std::nullopt;
+  }
+  std::string saved = prefs.getString(key);
+  if (saved != savedText) {
+    saveError.reset();
+    try {
+      game::MyDataInfo::fromJsonText(saved);
+    } catch (const std::exception& e) {
+      saveError = e.what();
+    }
+    savedText = std::move(saved);
+  }
+  if (!saveError) return std::nullopt;
+  game::SaveReadInfo* keeper = game::ExistingInstance<game::SaveReadInfo>(*rt);
+  return broken(
+      "save-parses", keeper ? &keeper->node() : nullptr,
+      "the saved record (preferences key \"" + std::string(key) + "\") does not parse: " + *saveError);
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
+  rt = &runtime;
+  ++checks;
+  gather();
+  std::optional<InvariantBreak> found = treeAndTransforms();
+  if (!found) found = fingerCount();
+  std::optional<InvariantBreak> floorBreak;
+  std::optional<InvariantBreak> itemBreak = itemPlaces(floorBreak);  // always run: it keeps the items' timers
+  if (!found) found = std::move(itemBreak);
+  std::optional<InvariantBreak> countBreak = vesselCounts();  // always run: it keeps the lag counts
+  if (!found) found = std::move(countBreak);
+  if (!found) found = std::move(floorBreak);
+  if (!found) found = savedRecord();
+  std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
+  nodes.clear();
+  goods.clear();
+  vessels.clear();
+  return found;
+}
+
+InvariantChecker::InvariantChecker() : state_(std::make_unique<State>()) {}
+InvariantChecker::~InvariantChecker() = default;
+
+std::optional<InvariantBreak> InvariantChecker::check(eng::Runtime& rt) { return state_->run(rt); }
+
+}  // namespace app

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <sstream>
+
+#include "app/Invariants.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
+#include "engine/io/StateDump.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/MyEvent.h"
+#include "game/vessels/VesselFixture.h"
+#include "input/TouchFrame.h"
+#include "scenes/SaveReadInfo.h"
+#include "vessels/StartGetInVessel.h"
+#include "vessels/Trash.h"
+
+namespace {
+
+using game::_MyTitleEnum;
+
+// A small floor as the game has one: "Left" at -9.6 and "Right" at (20, -3), the ground line at -3, a
+// shelf holding a cup (entering it one frame after start, as scene data does), a ball loose on the
+// floor and a bin; a main camera and the touch dispatcher, so that fingers really pick things up.
+class InvariantsTest : public gametest::VesselFixture {
+ public:
+  InvariantsTest() {
+    eng::Node& camera = main().addRoot("Main Camera");
+    camera.setPosition({0, 0, -10});
+    cam = &camera.addComponent<eng::Camera>();
+    cam->isMain = true;
+
+    floor.addChild("Left").setPosition({-9.6f, 0, 0});
+    floor.addChild("Right").setPosition({20, -3, 0});
+    addGroundLine(-3);
+    bin.node().addChild("Gaizi");
+    cup.node().addComponent<game::StartGetInVessel>();
+
+    game::TouchFrame::Instance(rt());
+    game::MyGlobal& g = global();
+    g.sceneObj = {eng::Ref<eng::Node>(floor)};
+    g.ActiveScene_Enum = game::SceneNameType::Floor1;
+    game::MyEvent::Instance(rt())._LoadSceneDone(game::SceneNameType::Floor1);
+    playSeconds(1.5);  // the cup has entered its shelf and come to rest
+  }
+
+  // Steps the game, checking after every frame; the first break is kept.
+  void playFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      step();
+      if (auto b = checker.check(rt()); b && !firstBreak) firstBreak = b;
+    }
+  }
+  void playSeconds(double seconds) { playFrames(int(std::lround(seconds * 60))); }
+
+  glm::vec2 screen(glm::vec3 world) { return glm::vec2(cam->worldToScreenPoint(world)); }
+  // A finger picks the item up, carries it to `to` over a few frames and lifts there.
+  void carry(game::Goods& item, glm::vec2 to) {
+    const glm::vec3 from = item.node().position();
+    rt().input().fingerDown(0, screen(from));
+    playFrames(1);
+    ASSERT_EQ(item.FingerID, 0) << "the finger did not pick " << item.node().name();
+    for (int i = 1; i <= 10; ++i) {
+      const glm::vec2 at = glm::mix(glm::vec2(from), to, float(i) / 10);
+      rt().input().fingerMove(0, screen({at.x, at.y, 0}));
+      playFrames(1);
+    }
+    rt().input().fingerUp(0);
+    playFrames(1);
+  }
+
+  std::string path(const eng::Node& n) { return eng::dumpPath(n); }
+  eng::Runtime& runtime() { return rt(); }
+
+  eng::Camera* cam = nullptr;
+  eng::Node& floor = main().addRoot("Floor1");
+  game::Vessel& shelf =
+      addVessel("Shelf", {3, -1, 0}, _MyTitleEnum::rock, {3, 1}, {{1.5f, -1.2f}, {4.5f, -1.2f}}, &floor);
+  game::Trash& bin =
+      addVessel<game::Trash>("Bin", {7, -2, 0}, _MyTitleEnum::trash, {1.5f, 2}, {{7, -2.5f}}, &floor);
+  game::Toys& cup = addItem("Cup", {3, -1.2f, 0}, {0.5f, 0.5f}, &shelf.node());
+  game::Toys& ball = addItem("Ball", {-4, -3, 0}, {0.5f, 0.5f}, &floor);
+
+  app::InvariantChecker checker;
+  std::optional<app::InvariantBreak> firstBreak;
+};
+
+std::string describe(const std::optional<app::InvariantBreak>& b) {
+  return b ? b->invariant + " at " + b->nodePath + ": " + b->detail : "none";
+}
+
+TEST_F(InvariantsTest, PlayingTheFloorKeepsEveryInvariant) {
+  ASSERT_EQ(shelf.itemCount, 1);  // the cup entered its shelf
+  carry(cup, {-2, 1});            // dropped above the floor: falls to the ground line and rests there
+  playSeconds(1.5);
+  EXPECT_EQ(cup.node().parent(), &floor);
+  EXPECT_NEAR(cup.node().position().y, -3, 0.05);
+
+  carry(ball, {3.5f, -0.8f});  // into the shelf
+  playSeconds(1);
+  EXPECT_EQ(ball.parentVessel.get(), &shelf);
+
+  carry(cup, {7, -1.8f});  // into the bin: swallowed, then back in the shelf where it started
+  playSeconds(4);
+  EXPECT_EQ(cup.parentVessel.get(), &shelf);
+  EXPECT_EQ(shelf.itemCount, 2);
+  EXPECT_TRUE(cup.thisColl()->enabled());
+  EXPECT_EQ(game::TouchFrame::Instance(rt()).fingerCount, 0);
+  EXPECT_TRUE(rt().prefs().has(game::SaveReadInfo::kPrefsKey));  // the save is there and was read
+
+  EXPECT_FALSE(firstBreak) << describe(firstBreak);
+}
+
+TEST_F(InvariantsTest, AHeldItemIsInOnePlaceAndCountedByTheDispatcher) {
+  rt().input().fingerDown(3, screen(ball.node().position()));
+  playFrames(5);
+  ASSERT_EQ(ball.FingerID, 3);
+  EXPECT_FALSE(firstBreak) << describe(firstBreak);
+
+  game::TouchFrame::Instance(rt()).fingerCount = 2;  // a second hold nobody has
+  auto b = checker.check(rt());
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->invariant, "finger-count");
+  EXPECT_EQ(b->nodePath, path(game::TouchFrame::Instance(rt()).node()));
+}
+
+struct BrokenCase {
+  const char* name;
+  // Breaks the floor; returns the node the break must name (null: none).
+  std::function<const eng::Node*(InvariantsTest&)> breakIt;
+  int checks;  // checks after breaking it, a frame apart (the first one at once)
+  const char* invariant;
+};
+
+class InvariantsBrokenTest : public InvariantsTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(InvariantsBrokenTest, IsReportedWithItsNameAndNode) {
+  ASSERT_FALSE(firstBreak) << describe(firstBreak);
+  const BrokenCase& c = GetParam();
+  const eng::Node* culprit = c.breakIt(*this);
+  std::optional<app::InvariantBreak> b;
+  for (int i = 0; i < c.checks && !b; ++i) {
+    if (i > 0) step();
+    b = checker.check(rt());
+  }
+  ASSERT_TRUE(b) << c.name << " went unnoticed";
+  EXPECT_EQ(b->invariant, c.invariant) << describe(b);
+  EXPECT_EQ(b->nodePath, culprit ? path(*culprit) : std::string()) << describe(b);
+  EXPECT_FALSE(b->detail.empty());
+}
+
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+const float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    EachInvariant, InvariantsBrokenTest,
+    ::testing::Values(
+        BrokenCase{"shelf_count_too_high",
+                   [](InvariantsTest& t) {
+                     t.shelf.itemCount = 3;
+                     return &t.shelf.node();
+                   },
+                   3, "vessel-count"},
+        BrokenCase{"shelf_count_too_low",  // an item slipped in without being counted
+                   [](InvariantsTest& t) {
+                     t.ball.node().setParent(&t.shelf.node());
+                     t.ball.parentVessel = &t.shelf;
+                     return &t.shelf.node();
+                   },
+                   3, "vessel-count"},
+        BrokenCase{"bin_holds_an_item",
+                   [](InvariantsTest& t) {
+                     t.bin.itemCount = 1;
+                     return &t.bin.node();
+                   },
+                   3, "vessel-count"},
+        BrokenCase{"nan_position",
+                   [](InvariantsTest& t) {
+                     t.ball.node().setLocalPosition({kNaN, -3, 0});
+                     return &t.ball.node();
+                   },
+                   1, "finite-transform"},
+        BrokenCase{"infinite_scale",
+                   [](InvariantsTest& t) {
+                     t.shelf.node().child(0)->setLocalScale({1, kInf, 1});
+                     return t.shelf.node().child(0);
+                   },
+                   1, "finite-transform"},
+        BrokenCase{"nan_rotation",
+                   [](InvariantsTest& t) {
+                     t.cup.node().setLocalRotation(glm::quat(kNaN, 0, 0, 1));
+                     return &t.cup.node();
+                   },
+                   1, "finite-transform"},
+        BrokenCase{"finger_count_without_a_held_item",
+                   [](InvariantsTest& t) {
+                     game::TouchFrame& frame = game::TouchFrame::Instance(t.runtime());
+                     frame.fingerCount = 1;
+                     return &frame.node();
+                   },
+                   1, "finger-count"},
+        BrokenCase{"held_item_not_counted",
+                   [](InvariantsTest& t) {
+                     t.ball.FingerID = 0;  // held behind the dispatcher's back
+                     t.ball.touchOn = true;
+                     return &game::TouchFrame::Instance(t.runtime()).node();
+                   },
+                   1, "finger-count"},
+        BrokenCase{"parked_right_of_the_floor",
+                   [](InvariantsTest& t) {
+                     t.ball.node().setPosition({25, -3, 0});
+                     return &t.ball.node();
+                   },
+                   1, "item-in-floor"},
+        BrokenCase{"parked_left_of_the_floor",
+                   [](InvariantsTest& t) {
+                     t.ball.node().setPosition({-12, -3, 0});
+                     return &t.ball.node();
+                   },
+                   1, "item-in-floor"},
+        BrokenCase{"parked_below_the_floor",
+                   [](InvariantsTest& t) {
+                     t.ball.node().setPosition({0, -4, 0});
+                     return &t.ball.node();
+                   },
+                   1, "item-in-floor"},
+        BrokenCase{"hanging_above_the_ground_line",  // let go of without falling
+                   [](InvariantsTest& t) {
+                     t.ball.node().setPosition({0, 1, 0});
+                     return &t.ball.node();
+                   },
+                   1, "item-in-floor"},
+        BrokenCase{"collider_left_off",  // a respawn that never switched it back on
+                   [](InvariantsTest& t) {
+                     t.cup.thisColl()->setEnabled(false);
+                     return &t.cup.node();
+                   },
+                   6 * 60, "item-in-one-place"},
+        BrokenCase{"outside_the_container_it_names",
+                   [](InvariantsTest& t) {
+                     t.cup.node().setParent(&t.floor);
+                     --t.shelf.itemCount;
+                     return &t.cup.node();
+                   },
+                   1, "item-in-one-place"},
+        BrokenCase{"in_a_container_it_does_not_know",
+                   [](InvariantsTest& t) {
+                     t.cup.parentVessel.reset();
+                     --t.shelf.itemCount;
+                     return &t.cup.node();
+                   },
+                   1, "item-in-one-place"},
+        BrokenCase{
+            "out_of_place_in_an_endless_animation",
+            [](InvariantsTest& t) {
+              t.cup.node().setParent(&t.floor);
+              --t.shelf.itemCount;
+              t.cup.rotateTween = t.runtime().tweens().rotateTo(t.cup.node(), {0, 0, 10}, 0.5f).setLoops(-1);
+              return &t.cup.node();
+            },
+            6 * 60, "item-in-one-place"},
+        BrokenCase{"parked_outside_in_an_endless_animation",
+                   [](InvariantsTest& t) {
+                     t.ball.node().setPosition({25, -3, 0});
+                     t.ball.scaleTween = t.runtime().tweens().scaleTo(t.ball.node(), 1.1f, 0.5f).setLoops(-1);
+                     return &t.ball.node();
+                   },
+                   6 * 60, "item-in-floor"},
+        BrokenCase{"inside_the_bin",
+                   [](InvariantsTest& t) {
+                     t.ball.node().setParent(&t.bin.node());
+                     t.ball.parentVessel = &t.bin;
+                     return &t.ball.node();
+                   },
+                   1, "item-in-one-place"},
+        BrokenCase{"under_a_destroyed_node",
+                   [](InvariantsTest& t) {
+                     t.runtime().destroy(t.bin.node());
+                     return &t.bin.node().addChild("LateLid");  // added after the destroy: not marked
+                   },
+                   1, "orphan-node"},
+        BrokenCase{"saved_record_not_json",
+                   [](InvariantsTest& t) {
+                     t.runtime().prefs().setString(game::SaveReadInfo::kPrefsKey, "{\"dataVersion\": 1,");
+                     return &game::SaveReadInfo::Instance(t.runtime()).node();
+                   },
+                   1, "save-parses"},
+        BrokenCase{"saved_record_of_the_wrong_kind",
+                   [](InvariantsTest& t) {
+                     t.runtime().prefs().setString(game::SaveReadInfo::kPrefsKey,
+                                                   "{\"GetInRoom\": \"twice\"}");
+                     return &game::SaveReadInfo::Instance(t.runtime()).node();
+                   },
+                   1, "save-parses"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// The floors of the game as its scripted plays leave them, checked after every frame.
+class FixedStep : public app::FrameRunner {
+ public:
+  FixedStep(eng::Runtime& rt, app::InvariantChecker& checker) : rt_(rt), checker_(checker) {}
+  bool runFrame() override {
+    rt_.step(1 / 60.f);
+    if (auto b = checker_.check(rt_); b && firstBreak.empty())
+      firstBreak = describe(b) + " (frame " + std::to_string(rt_.time().frameCount) + ")";
+    return true;
+  }
+  std::string firstBreak;
+
+ private:
+  eng::Runtime& rt_;
+  app::InvariantChecker& checker_;
+};
+
+class InvariantsScriptTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InvariantsScriptTest, TheGamesOwnPlayKeepsEveryInvariant) {
+  namespace fs = std::filesystem;
+  const fs::path scripts = fs::path(DOLLHOUSE_TEST_CONTENT) / ".." / "tests" / "e2e" / "scripts";
+  std::string pattern = (fs::temp_directory_path() / "dollhouse-invariants-XXXXXX").string();
+  const fs::path data = mkdtemp(pattern.data());
+  {
+    eng::Runtime rt({DOLLHOUSE_TEST_CONTENT, data.string(), 1});
+    ASSERT_TRUE(rt.sceneManager().loadScene("Main", eng::LoadMode::Single));
+    app::InvariantChecker checker;
+    FixedStep frames(rt, checker);
+    app::Script script = app::loadScript(scripts / GetParam());
+    std::ostringstream notes;
+    app::ScriptPlayer player(script, {rt, frames, data, nullptr,
+                                      [&rt](const std::string& under) {
+                                        return eng::dumpState(rt, {under, {}});
+                                      },
+                                      notes});
+    player.play();
+    for (int i = 0; i < 5 * 60; ++i) frames.runFrame();  // everything comes to rest
+    EXPECT_EQ(frames.firstBreak, "");
+  }
+  fs::remove_all(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floor1, InvariantsScriptTest,
+                         ::testing::Values("floor1_drop_into_containers.json", "floor1_fall_and_hop.json",
+                                           "floor1_drop_beyond_right_limit.json",
+                                           "floor1_full_bench_overflow.json", "floor1_bin_respawn.json",
+                                           "scene_switch_timeline.json", "touch_blocker.json"));
+
+}  // namespace
