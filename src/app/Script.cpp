@@ -24,9 +24,13 @@ void allowOnly(const json& j, std::initializer_list<std::string_view> keys, std:
       bad(std::string(what) + " has an unknown key " + inQuotes(k));
 }
 
+// A day at the most: steps turn seconds into frames, and a larger number means no real run.
+constexpr double kMostSeconds = 24 * 60 * 60;
+
 double seconds(const json& j, std::string_view name) {
-  if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < 0)
-    bad(inQuotes(name) + " must be a number of seconds, 0 or more");
+  if (!j.is_number() || !std::isfinite(j.get<double>()) || j.get<double>() < 0 ||
+      j.get<double>() > kMostSeconds)
+    bad(inQuotes(name) + " must be a number of seconds, from 0 to a day (86400)");
   return j.get<double>();
 }
 

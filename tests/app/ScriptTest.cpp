@@ -89,6 +89,7 @@ TEST(Script, BadStepsAreNamedWithTheirReason) {
       {R"({"wait": 1, "frames": 2})", "two actions"},
       {R"({"wait": -1})", R"("wait" must be a number of seconds)"},
       {R"({"wait": "1"})", R"("wait" must be a number of seconds)"},
+      {R"({"wait": 1e308})", R"("wait" must be a number of seconds, from 0 to a day)"},
       {R"({"frames": 1.5})", R"("frames" must be a whole number)"},
       {R"({"frames": -3})", R"("frames" must be a whole number)"},
       {R"({"tap": {"nod": "Main/A"}})", R"(unknown key "nod")"},
