@@ -16,7 +16,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
-#include "input/ExistingInstance.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "scenes/MyDataInfo.h"
@@ -129,7 +128,7 @@ void InvariantChecker::State::gather() {
   });
   activeRoot = nullptr;
   haveActiveRoot = false;
-  if (game::MyGlobal* global = game::ExistingInstance<game::MyGlobal>(*rt);
+  if (game::MyGlobal* global = game::MyGlobal::Existing(*rt);
       global && !global->isDestroyed()) {
     haveActiveRoot = true;
     activeRoot = global->ActiveScene_Tf();
@@ -152,7 +151,7 @@ std::optional<InvariantBreak> InvariantChecker::State::treeAndTransforms() {
 }
 
 std::optional<InvariantBreak> InvariantChecker::State::fingerCount() {
-  game::TouchFrame* frame = game::ExistingInstance<game::TouchFrame>(*rt);
+  game::TouchFrame* frame = game::TouchFrame::Existing(*rt);
   if (!frame || frame->isDestroyed()) return std::nullopt;  // nobody dispatches touches: nothing to count
   if (frame->fingerCount != heldItems)
     return broken("finger-count", &frame->node(),
@@ -321,7 +320,7 @@ std::optional<InvariantBreak> InvariantChecker::State::savedRecord() {
     savedText = std::move(saved);
   }
   if (!saveError) return std::nullopt;
-  game::SaveReadInfo* keeper = game::ExistingInstance<game::SaveReadInfo>(*rt);
+  game::SaveReadInfo* keeper = game::SaveReadInfo::Existing(*rt);
   return broken(
       "save-parses", keeper ? &keeper->node() : nullptr,
       "the saved record (preferences key \"" + std::string(key) + "\") does not parse: " + *saveError);

@@ -33,7 +33,7 @@ void MechineBgSound::onDisable() {
   });
   if (anotherHums) return;
   // No manager registered means no hum was started; a game closing down must not make a new one.
-  auto* audio = static_cast<AudioManager*>(runtime().singletonSlot(AudioManager::staticType()).get());
+  auto* audio = AudioManager::Existing(runtime());
   if (!audio) return;
   audio->StopSound(audio->mechineBgSourceItem.live());
   audio->mechineBgSourceItem.reset();

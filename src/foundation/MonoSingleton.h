@@ -29,6 +29,10 @@ class MonoSingleton : public eng::Component {
     return *found;
   }
 
+  // The registered instance, or null, without searching or making one: for hooks that run while things
+  // are taken down (a component going away must not bring a singleton back to life).
+  static T* Existing(eng::Runtime& rt) { return static_cast<T*>(rt.singletonSlot(T::staticType()).get()); }
+
  protected:
   // Called once when the component becomes the registered instance.
   virtual void Init() {}

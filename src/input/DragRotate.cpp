@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/EventSystem.h"
-#include "input/ExistingInstance.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
 
@@ -75,7 +74,7 @@ void DragRotate::onDisable() {
   // Taken away while held (a scene switch): panning must not stay off.
   if (turningFinger_ < 0) return;
   turningFinger_ = -1;
-  if (MoveCam* panner = ExistingInstance<MoveCam>(runtime())) panner->canUse = true;
+  if (MoveCam* panner = MoveCam::Existing(runtime())) panner->canUse = true;
 }
 
 void DragRotate::TurnStep(eng::Node& tf, bool reversed) {

@@ -3,7 +3,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
-#include "input/ExistingInstance.h"
 #include "input/NotchScreen.h"
 
 namespace game {
@@ -50,7 +49,7 @@ void NotchScreen_Cam::onStart() {
 }
 
 void NotchScreen_Cam::onDestroy() {
-  if (NotchScreen* notch = ExistingInstance<NotchScreen>(runtime()))
+  if (NotchScreen* notch = NotchScreen::Existing(runtime()))
     notch->onScreenRotate.remove(rotateListener_);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "input/ExistingInstance.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
 #include "input/TouchItem.h"
@@ -44,7 +43,6 @@ void TouchFrame::describe(eng::FieldTable<TouchFrame>& t) {
   t.method("SetTouchItemCanUse", &TouchFrame::SetTouchItemCanUse);
 }
 
-TouchFrame* TouchFrame::Existing(eng::Runtime& rt) { return ExistingInstance<TouchFrame>(rt); }
 
 void TouchFrame::MeasureScreen() {
   int width = runtime().device().screenSize().x;

@@ -33,9 +33,6 @@ class TouchFrame : public MonoSingleton<TouchFrame> {
 
   void SetTouchItemCanUse(bool canUse) { touchItemCanUse = canUse; }
 
-  // The registered dispatcher, without making one (for items going away while the game closes).
-  static TouchFrame* Existing(eng::Runtime& rt);
-
   // Works the thresholds out from the screen width.
   void MeasureScreen();
 

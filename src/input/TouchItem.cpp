@@ -5,7 +5,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "input/DragMoveCam.h"
-#include "input/ExistingInstance.h"
 #include "input/SceneProperty.h"
 #include "input/TouchFrame.h"
 #include "input/WorldPoint.h"
@@ -69,7 +68,7 @@ eng::Routine TouchItem::ReleaseAfterReturn() {
 void TouchItem::onDisable() {
   // Leaving the list also lets go of a hold, so that the dispatcher's count stays true.
   if (IsHeld()) releaseOnReturn_ = true;
-  if (TouchFrame* frame = ExistingInstance<TouchFrame>(runtime())) frame->Remove(*this);
+  if (TouchFrame* frame = TouchFrame::Existing(runtime())) frame->Remove(*this);
 }
 
 void TouchItem::onUpdate() {

@@ -28,7 +28,7 @@ void Loading::onEnable() {
 
 void Loading::onDisable() {
   // Closed (or taken down early): another switch may come.
-  auto* keeper = static_cast<DontDestory*>(runtime().singletonSlot(DontDestory::staticType()).get());
+  auto* keeper = DontDestory::Existing(runtime());
   if (keeper) keeper->SwitchDone();
 }
 
