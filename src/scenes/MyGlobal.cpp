@@ -95,11 +95,27 @@ std::optional<FoodEnum> FoodTypeOf(const nlohmann::json& node) {
 
 }  // namespace
 
+eng::Camera* MyGlobal::SceneCamera() const {
+  // While the first loading screen is still up its camera is the engine's main one; the game's is the
+  // main camera among the roots of this scene.
+  if (eng::Scene* scene = node().scene())
+    for (auto& root : scene->roots())
+      if (auto* cam = root->getComponent<eng::Camera>(); cam && cam->isMain && root->activeInHierarchy())
+        return cam;
+  return eng::Camera::main(runtime());
+}
+
 void MyGlobal::onCreate() {
   eng::Runtime& rt = runtime();
-  SceneProperty::Instance(rt).SetMainCam_Func = [&rt] { return eng::Camera::main(rt); };
+  SceneProperty& screen = SceneProperty::Instance(rt);
+  eng::Ref<MyGlobal> self(this);
+  screen.SetMainCam_Func = [self, &rt] {
+    MyGlobal* global = self.live();
+    return global ? global->SceneCamera() : eng::Camera::main(rt);
+  };
+  screen.SetMainCam(SceneCamera());
   ActiveScene_Enum = InitSceneEnum();
-  if (eng::Camera* cam = eng::Camera::main(rt)) ondragParent = &cam->node();
+  if (eng::Camera* cam = SceneCamera()) ondragParent = &cam->node();
   floorClothes = OptionalTemplate(rt, "FloorClothes");
   for (auto& ref : sceneObj)
     if (eng::Node* root = ref.get())
@@ -122,18 +138,9 @@ void MyGlobal::onStart() { startRoutine(StartUp()); }
 
 eng::Routine MyGlobal::StartUp() {
   eng::Runtime& rt = runtime();
-  // The blocker sits under the game's own camera. Coming through the start screens, the loading
-  // scene's camera is still the main one here, so the cameras of every loaded scene are looked at too.
-  std::vector<eng::Node*> cameras;
-  if (eng::Camera* cam = eng::Camera::main(rt)) cameras.push_back(&cam->node());
-  for (eng::Scene* scene : rt.scenes())
-    for (auto& root : scene->roots())
-      if (root->getComponent<eng::Camera>()) cameras.push_back(root.get());
-  for (eng::Node* cam : cameras)
-    if (eng::Node* mask = FindHelper::FindChild(*cam, "LoadingMask")) {
+  if (eng::Camera* cam = SceneCamera())
+    if (eng::Node* mask = FindHelper::FindChild(cam->node(), "LoadingMask"))
       LoadingMask = mask->getComponent<eng::BoxCollider>();
-      break;
-    }
   co_await eng::WaitFrames{1};
   MyEvent::Instance(rt)._LoadSceneDone(ActiveScene_Enum);
   co_await eng::WaitSeconds{kCloseLoadingSeconds};
@@ -203,7 +210,7 @@ float MyGlobal::CameraXFor(SceneNameType scene) const {
 }
 
 void MyGlobal::PlaceCamera(SceneNameType scene) {
-  eng::Camera* cam = eng::Camera::main(runtime());
+  eng::Camera* cam = SceneCamera();
   if (!cam) return;
   glm::vec3 pos = cam->node().position();
   pos.x = CameraXFor(scene);
@@ -217,7 +224,7 @@ void MyGlobal::MoveY(bool positive, float duration) {
   camMoveYTween.kill();
   float end = positive ? -1.3f : 0.0f;
   eng::Ease ease = positive ? eng::Ease::InQuad : eng::Ease::OutQuart;
-  eng::Camera* cam = eng::Camera::main(rt);
+  eng::Camera* cam = SceneCamera();
   MoveCam& mover = MoveCam::Instance(rt);
   if (eng::Node* path = mover.camPath_Tf()) {
     eng::Ref<eng::Camera> camRef(cam);

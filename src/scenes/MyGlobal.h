@@ -79,6 +79,8 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   void onStart() override;
 
  private:
+  // The game's own main camera: the main one among this scene's roots.
+  eng::Camera* SceneCamera() const;
   eng::Routine StartUp();
   void OnLoadSceneDone(SceneNameType scene);
   void PlaceCamera(SceneNameType scene);
