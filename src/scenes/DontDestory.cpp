@@ -39,11 +39,9 @@ void DontDestory::describe(eng::FieldTable<DontDestory>& t) {
       .method("PlayClickSound", &DontDestory::PlayClickSound);
 }
 
-// The keeper lives for the whole game, whether placed in "Start" or made on first use. It moves to the
-// persistent scene on start, not when first asked for: asked for from another component's onCreate
-// while a scene file is being woken, moving a root would cut the rest of that file off its hooks.
-// (Whether debug lines are kept is the program's choice at start, so a run that asks for the log
-// keeps it.)
+// The keeper lives for the whole game, whether placed in "Start" or made on first use: it moves to the
+// persistent scene on start. (Whether debug lines are kept is the program's choice at start, so a run
+// that asks for the log keeps it.)
 void DontDestory::onStart() {
   runtime().markPersistent(node());
   // The saved-state keeper placed beside this one stays for the whole game too (it does so when first

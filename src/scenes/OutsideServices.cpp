@@ -14,8 +14,7 @@ void OutsideServices::describe(eng::FieldTable<OutsideServices>&) {}
 OutsideServices::OutsideServices() = default;
 OutsideServices::~OutsideServices() = default;
 
-// Moved to the persistent scene on start (not when first asked for, which may be in the middle of
-// waking a scene file).
+// Lives for the whole game, like the keeper beside it.
 void OutsideServices::onStart() { runtime().markPersistent(node()); }
 
 platform::Services& OutsideServices::services() {
