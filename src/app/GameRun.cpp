@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -25,7 +26,7 @@ void report(std::string_view message) { std::cerr << "dollhouse: " << message <<
 }  // namespace
 
 GameRun::GameRun(Options options, eng::Runtime::Config config, platform::Backend& backend)
-    : options_(std::move(options)), config_(std::move(config)), backend_(backend) {}
+    : options_(std::move(options)), config_(std::move(config)), backend_(backend), stats_(options_.stats) {}
 
 GameRun::~GameRun() = default;
 
@@ -115,9 +116,13 @@ int GameRun::playMonkey(uint32_t seed) {
 
 bool GameRun::runFrame() {
   if (options_.frames && stats_.frames() >= *options_.frames) return false;
+  auto start = std::chrono::steady_clock::now();
   if (interruptRequested() || !backend_.pollEvents(*runtime_)) return false;
   runtime_->step(backend_.nextFrameDelta());
-  stats_.record(runtime_->lastUpdateMs(), backend_.lastRenderMs());
+  stats_.record({.updateMs = runtime_->lastUpdateMs(),
+                 .renderMs = backend_.lastRenderMs(),
+                 .presentMs = backend_.lastPresentMs(),
+                 .frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()});
   return !runtime_->quitRequested();
 }
 

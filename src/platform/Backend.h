@@ -29,6 +29,9 @@ class Backend {
   virtual float nextFrameDelta() = 0;
   // Milliseconds the last frame spent drawing, or nullopt when this backend draws nothing.
   virtual std::optional<double> lastRenderMs() const = 0;
+  // Milliseconds the last frame spent being shown (where a software rasteriser does the drawing, and a
+  // window waits for the screen's refresh), or nullopt when this backend shows nothing.
+  virtual std::optional<double> lastPresentMs() const { return std::nullopt; }
   // Pictures of the last drawn frame, or nullptr when this backend draws nothing.
   virtual ScreenshotProvider* screenshots() = 0;
 };

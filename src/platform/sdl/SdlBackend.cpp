@@ -89,6 +89,11 @@ std::optional<double> SdlBackend::lastRenderMs() const {
   return renderer_->lastFrameMs();
 }
 
+std::optional<double> SdlBackend::lastPresentMs() const {
+  if (!renderer_) return std::nullopt;
+  return renderer_->lastPresentMs();
+}
+
 ScreenshotProvider* SdlBackend::screenshots() { return screenshots_.get(); }
 
 }  // namespace platform

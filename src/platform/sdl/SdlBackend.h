@@ -30,6 +30,7 @@ class SdlBackend : public Backend {
   bool pollEvents(eng::Runtime& runtime) override;
   float nextFrameDelta() override;
   std::optional<double> lastRenderMs() const override;
+  std::optional<double> lastPresentMs() const override;
   ScreenshotProvider* screenshots() override;
 
  private:

@@ -164,7 +164,9 @@ void SdlRenderer::render() {
 
 void SdlRenderer::drawFrame() {
   render();
+  auto start = std::chrono::steady_clock::now();
   SDL_RenderPresent(renderer_);
+  lastPresentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SdlRenderer::drawList(const eng::DrawList& list) {

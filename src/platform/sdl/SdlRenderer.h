@@ -60,6 +60,9 @@ class SdlRenderer : public eng::GraphicsDevice {
   // Milliseconds the last frame took to build its draw list and hand it to SDL (not waiting for the GPU
   // to finish, nor for the screen's refresh).
   double lastFrameMs() const { return lastFrameMs_; }
+  // Milliseconds the last drawFrame spent in SDL's present: a software rasteriser draws the frame
+  // there, and with vsync it waits for the screen.
+  double lastPresentMs() const { return lastPresentMs_; }
   const Stats& lastStats() const { return stats_; }
 
   // The frame as it stands (drawn afresh), the screen's part of the window, rows bottom first.
@@ -107,6 +110,7 @@ class SdlRenderer : public eng::GraphicsDevice {
   eng::DrawListBuilder builder_;
   std::vector<eng::RenderTexture*> bound_;  // targets that read back through this renderer
   double lastFrameMs_ = 0;
+  double lastPresentMs_ = 0;
   Stats stats_;
 };
 
