@@ -162,7 +162,7 @@ std::optional<ArgbImage> RasterCache::read(const RasterKey& key) const {
   if (!in) return std::nullopt;
   auto size = in.tellg();
   if (size <= 0) return std::nullopt;
-  std::vector<uint8_t> bytes(size_t(size));
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
   return decodeRasterFile(bytes, key);
