@@ -1,11 +1,16 @@
 #include "ContentCheck.h"
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneFile.h"
+#include "platform/sdl/PictureRaster.h"
 
 namespace contentcheck {
 
@@ -40,6 +45,41 @@ std::string resourcePathOf(const fs::path& file, const fs::path& resourceDir) {
   return (dir / name.substr(0, name.find('.'))).lexically_normal().generic_string();
 }
 
+// A sprite sidecar: readable, and where it says the picture is opaque, so is every pixel of the picture
+// drawn at its design size (outside the holes it names).
+void checkSidecar(const fs::path& file, const std::string& name) {
+  std::ifstream in(file);
+  eng::SpriteSidecar facts = eng::readSpriteSidecar(in);
+  if (!facts.problem.empty()) throw eng::LoadError(name, "", facts.problem);
+  if (!facts.opaque) return;
+  std::string stem = file.filename().string();
+  stem = stem.substr(0, stem.find('.'));
+  std::optional<fs::path> picture;
+  for (std::string_view ext : eng::SpriteCache::kExtensions)
+    if (fs::path p = file.parent_path() / (stem + std::string(ext)); fs::exists(p)) {
+      picture = p;
+      break;
+    }
+  if (!picture) throw eng::LoadError(name, "", "says a picture is opaque, but there is no picture " + stem);
+  auto size = eng::readPictureSize(*picture);
+  if (!size) throw eng::LoadError(name, "", "the picture's size cannot be read");
+  glm::ivec2 pixels = glm::max(glm::ivec2(1), glm::ivec2(glm::round(*size)));
+  std::string error;
+  auto image = platform::rasterisePicture(*picture, pixels, {0, 0}, pixels, error);
+  if (!image) throw eng::LoadError(name, "", "the picture cannot be drawn: " + error);
+  auto seen = platform::seeThroughPixels(*image, facts.holes);
+  if (seen.count > 0)
+    throw eng::LoadError(name, "/opaque",
+                         "the picture is not opaque there: " + std::to_string(seen.count) +
+                             " see-through pixels outside the holes, the first at " + std::to_string(seen.first.x) +
+                             ", " + std::to_string(seen.first.y));
+}
+
+bool isSidecar(const fs::path& file) {
+  std::string name = file.filename().string();
+  return name.size() > 12 && name.ends_with(".sprite.json");
+}
+
 }  // namespace
 
 Report checkContent(const fs::path& contentDir) {
@@ -72,6 +112,11 @@ Report checkContent(const fs::path& contentDir) {
     attempt([&] {
       std::string name = nameOf(file, contentDir);
       nlohmann::json data = eng::readJsonFile(file, name);
+      if (isSidecar(file)) {
+        ++report.sidecars;
+        checkSidecar(file, name);
+        return;
+      }
       if (!eng::isTemplateData(data)) {
         ++report.otherJson;
         return;

@@ -39,6 +39,11 @@ struct DrawItem {
   // What a backend draws the item with: items with equal keys may share one draw call. The picture,
   // unless the backend sets another (an atlas page holding several pictures).
   const void* batchKey = nullptr;
+  // Two triangles fill pixelBounds with the picture unturned and one colour: the item can be cut into
+  // smaller upright rectangles, each showing its part of the picture.
+  bool upright = false;
+  // Output pixels where it surely draws fully opaque pixels: nothing drawn before it shows there.
+  std::vector<glm::vec4> opaqueRects;
 };
 
 // What one camera draws, back to front.
@@ -48,6 +53,7 @@ struct DrawPass {
   PixelRect viewport;               // the camera's part of the target, output pixels
   Color clearColor{0, 0, 0, 1};
   bool clear = true;                 // fill the viewport with clearColor before drawing
+  bool covered = false;              // opaque items fill the whole viewport (then no clear is needed)
   std::vector<DrawVertex> vertices;  // triangles, item after item
   std::vector<DrawItem> items;
 
@@ -55,6 +61,11 @@ struct DrawPass {
   // instead of several) without changing the picture: an item moves back to join earlier items of its
   // key only past items it does not overlap.
   void batch();
+  // Drops the items that opaque items drawn after them (in this pass or in `inFront`, output pixels of
+  // opaque things drawn later over the same target) hide wholly, and the clear when they fill the
+  // viewport; an upright item they hide in part is cut down to the parts that show. Adds what this pass hides of earlier passes (its opaque rectangles cut to its viewport,
+  // the viewport itself when it clears) to inFront.
+  void cullHidden(std::vector<glm::vec4>& inFront);
   // How many runs of equal batch keys the items make (0 when empty): the draw calls they need.
   size_t batchRuns() const;
 };
@@ -62,6 +73,10 @@ struct DrawPass {
 // Every camera's pass of a frame, in drawing order.
 struct DrawList {
   std::vector<DrawPass> passes;
+
+  // DrawPass::cullHidden for every pass, the later passes on the same target in front of the earlier.
+  void cullHidden();
 };
+
 
 }  // namespace eng

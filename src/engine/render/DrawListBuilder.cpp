@@ -130,6 +130,7 @@ DrawList DrawListBuilder::build(const TargetMapping& screen) {
     TargetMapping target = view.target ? TargetMapping::identity(view.target->size()) : screen;
     list.passes.push_back(buildPass(view, target));
   }
+  list.cullHidden();
   return list;
 }
 

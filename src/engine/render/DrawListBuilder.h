@@ -41,7 +41,7 @@ class DrawListBuilder {
   // One camera's pass into a target.
   DrawPass buildPass(const CameraView& view, const TargetMapping& target);
   // gather(), then every live camera's pass: cameras with a render texture at its size (first), the
-  // others on the screen.
+  // others on the screen; what opaque pictures drawn later hide wholly is left out (DrawList::cullHidden).
   DrawList build(const TargetMapping& screen);
 
   // The renderers gathered, in tree order (for tests and counts).

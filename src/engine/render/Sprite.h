@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,6 +26,11 @@ struct Sprite {
   glm::vec2 pixelSize{0};  // design pixels: an SVG's width and height, a bitmap's size
   glm::vec2 pivot{0.5f};   // the point the node sits on, 0..1 of the size from the bottom-left
   float pixelsPerUnit = kPixelsPerUnit;
+  // The art states that every pixel of the picture is fully opaque outside the holes (the content
+  // check holds the picture to it): what it covers need not be drawn. Holes in picture coordinates
+  // (u0, v0, u1, v1; v down from the top row): a wall's windows.
+  bool opaque = false;
+  std::vector<glm::vec4> holes;
 
   // Size in world units.
   glm::vec2 size() const { return pixelSize / pixelsPerUnit; }

@@ -144,7 +144,7 @@ void SdlRenderer::render() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   bool covered = std::any_of(list.passes.begin(), list.passes.end(), [&](const eng::DrawPass& p) {
-    return !p.target && p.clear && p.viewport == eng::PixelRect{0, 0, w, h};
+    return !p.target && (p.clear || p.covered) && p.viewport == eng::PixelRect{0, 0, w, h};
   });
   SDL_SetRenderTarget(renderer_, nullptr);
   if (!covered) {
@@ -385,6 +385,8 @@ void SdlRenderer::renderCamera(const eng::Camera& camera, eng::RenderTexture& ta
   eng::CameraView view = eng::CameraView::of(camera);
   view.target = &target;
   eng::DrawPass pass = builder_.buildPass(view, eng::TargetMapping::identity(target.size()));
+  std::vector<glm::vec4> inFront;
+  pass.cullHidden(inFront);
   drawPass(pass);
   SDL_SetRenderTarget(renderer_, nullptr);
 }

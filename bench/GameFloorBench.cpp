@@ -1,0 +1,127 @@
+// The game's own Floor1 drawn through SDL's accelerated renderer on the offscreen video driver (Mesa's
+// llvmpipe here), the camera panning across it as a finger drags the floor. Each frame is timed from the
+// start of drawing to the finished picture on the screen (the present included: that is where the
+// rasteriser works). Run it on two cores with `taskset -c 0,1`.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+#include "scenes/DontDestory.h"
+
+#ifndef DOLLHOUSE_CONTENT_DIR
+#define DOLLHOUSE_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Waits until the GPU has finished the frame: reading a pixel back cannot happen earlier.
+void finishFrame(SDL_Renderer* renderer) {
+  uint32_t pixel = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  benchmark::DoNotOptimize(pixel);
+}
+
+// How many times over the drawn pixels (clears and triangles) cover the screen.
+double coverage(const eng::DrawList& list) {
+  double area = 0;
+  for (const eng::DrawPass& pass : list.passes) {
+    if (pass.target) continue;
+    if (pass.clear) area += double(pass.viewport.w) * pass.viewport.h;
+    for (size_t i = 0; i + 2 < pass.vertices.size(); i += 3) {
+      glm::vec2 a = pass.vertices[i].position, b = pass.vertices[i + 1].position,
+                c = pass.vertices[i + 2].position;
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  return area / (1920.0 * 1080.0);
+}
+
+struct GameFloor {
+  fs::path data = fs::temp_directory_path() / "dollhouse-bench-floor1-data";
+  eng::Runtime rt{eng::Runtime::Config{DOLLHOUSE_CONTENT_DIR, data.string(), 1}};
+  platform::SdlWindow window{{{1920, 1080}, true, false, "bench"}};
+  platform::SdlRenderer renderer;
+  eng::Camera* camera = nullptr;
+
+  explicit GameFloor(platform::SdlRenderer::Options options)
+      : renderer(window, rt, rt.graphics(), options) {
+    rt.log().setEnabled(false);
+    rt.sceneManager().loadScene("Main", eng::LoadMode::Single);
+    for (int i = 0; i < 5; ++i) rt.step(1.0f / 60);
+    game::DontDestory::Instance(rt).EnableScene(game::SceneNameType::Floor1);
+    for (int i = 0; i < 5; ++i) rt.step(1.0f / 60);
+    camera = eng::Camera::main(rt);
+  }
+  ~GameFloor() { fs::remove_all(data); }
+
+  // A finger drags the floor back and forth over its first rooms.
+  void pan(float& phase) {
+    phase += 0.05f;
+    camera->node().setPosition({20 + std::sin(phase) * 9, 0, -10});
+  }
+};
+
+void reportFrames(benchmark::State& state, std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  double mean = 0;
+  for (double m : ms) mean += m;
+  mean /= double(ms.size());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+  state.counters["fps"] = 1000.0 / mean;
+}
+
+// Argument: autoScale (0 off, 1 the automatic render scale on).
+void BM_Floor1Pan(benchmark::State& state) {
+  platform::SdlRenderer::Options options;
+  options.vsync = false;
+  GameFloor floor(options);
+  float phase = 0;
+  for (int i = 0; i < 30; ++i) {  // the pictures in view are rasterised; the render scale settles
+    floor.pan(phase);
+    floor.renderer.drawFrame();
+    finishFrame(floor.renderer.handle());
+  }
+  std::vector<double> ms;
+  for (auto _ : state) {
+    floor.pan(phase);
+    auto start = std::chrono::steady_clock::now();
+    floor.renderer.drawFrame();
+    finishFrame(floor.renderer.handle());
+    ms.push_back(msSince(start));
+    state.SetIterationTime(ms.back() / 1000);
+  }
+  reportFrames(state, ms);
+  eng::DrawListBuilder builder(floor.rt, floor.rt.graphics().sprites());
+  eng::DrawList list = builder.build(eng::TargetMapping::identity({1920, 1080}));
+  state.counters["coverage"] = coverage(list);
+  state.counters["draw_calls"] = double(floor.renderer.lastStats().drawCalls);
+  state.counters["texture_mb"] = double(floor.renderer.lastStats().textureBytes) / (1 << 20);
+  state.SetLabel(std::string(floor.renderer.driverName()));
+}
+BENCHMARK(BM_Floor1Pan)->ArgNames({"autoScale"})->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+
+}  // namespace
