@@ -1,5 +1,6 @@
 #include "scenes/MyDataInfo.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "scenes/MyDataInfoJson.h"
@@ -12,6 +13,10 @@ MyDataInfo MyDataInfo::FirstRun() {
   info.firstInGame = true;
   info.beginnerLead = true;
   return info;
+}
+
+void MyDataInfo::CountArrival() {
+  if (GetInRoom < std::numeric_limits<int32_t>::max()) ++GetInRoom;
 }
 
 nlohmann::ordered_json MyDataInfo::toJson() const {

@@ -25,6 +25,8 @@ struct MyDataInfo {
 
   // The record a device without saved data starts from.
   static MyDataInfo FirstRun();
+  // One more arrival at the building; the count stops at its largest value rather than wrap around.
+  void CountArrival();
 
   nlohmann::ordered_json toJson() const;
   // Without indentation, members in order, null as null.
