@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -46,8 +47,15 @@ glm::vec2 pair(const json& j, std::string_view name) {
   return {j[0].get<float>(), j[1].get<float>()};
 }
 
+// A file the run writes: inside --out, so a script can never write over anything else.
 std::string fileName(const json& j, std::string_view name) {
   if (!j.is_string() || j.get<std::string>().empty()) bad(inQuotes(name) + " must be a file name");
+  const std::filesystem::path file(j.get<std::string>());
+  bool escapes = file.has_root_path() || std::any_of(file.begin(), file.end(), [](const auto& part) {
+                   return part == "..";
+                 });
+  if (escapes)
+    bad(inQuotes(name) + " must be a file name inside the output folder (no \"..\" and no absolute path)");
   return j.get<std::string>();
 }
 
@@ -240,6 +248,9 @@ Script parseScript(const json& j) {
 }
 
 Script loadScript(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw ScriptError("the script " + file.string() + " is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScriptError("cannot read the script " + file.string());
   std::stringstream text;

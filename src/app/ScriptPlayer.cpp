@@ -86,7 +86,7 @@ bool ScriptPlayer::glide(const std::vector<FingerMove>& fingers, double seconds)
 }
 
 std::filesystem::path ScriptPlayer::outputFile(const std::string& name) const {
-  std::filesystem::path file = s_.outDir / name;  // an absolute name stays as it is
+  std::filesystem::path file = s_.outDir / name;  // the script was checked: the name stays inside
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   return file;
 }

@@ -25,6 +25,8 @@ struct MyDataInfo {
 
   // The record a device without saved data starts from.
   static MyDataInfo FirstRun();
+  // One more arrival at the building; the count stops at its largest value rather than wrap around.
+  void CountArrival();
 
   nlohmann::ordered_json toJson() const;
   // Without indentation, members in order, null as null.
@@ -34,7 +36,25 @@ struct MyDataInfo {
   static MyDataInfo fromJson(const nlohmann::json& j);
   static MyDataInfo fromJsonText(std::string_view text);
 
+  // A saved text read member by member: what is sound is kept, what is not is left out and listed.
+  struct Salvage;
+  static Salvage salvage(const nlohmann::json& j);
+  static Salvage salvageText(std::string_view text);
+
   friend bool operator==(const MyDataInfo&, const MyDataInfo&) = default;
+};
+
+struct MyDataInfo::Salvage {
+  // Every sound member; a member, floor or furniture left out keeps a new record's value (none).
+  MyDataInfo info;
+  // False when the text is no JSON object at all: nothing could be kept.
+  bool readable = true;
+  // What was left out, by where it was: "GetInRoom", "furnitureDatas.Floor7", "furnitureDatas.Floor1[2]".
+  nlohmann::json dropped = nlohmann::json::object();
+  // Why, one line each: "GetInRoom: expected a whole number".
+  std::vector<std::string> problems;
+
+  bool whole() const { return problems.empty(); }
 };
 
 }  // namespace game

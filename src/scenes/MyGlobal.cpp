@@ -187,13 +187,13 @@ void MyGlobal::OnLoadSceneDone(SceneNameType scene) {
   SaveReadInfo& save = SaveReadInfo::Instance(rt);
   MyDataInfo& data = save.DataInfo();
   if (scene == SceneNameType::SelectRoom) {
-    data.GetInRoom += 1;
+    data.CountArrival();
     save.CreateJson();
   }
   // The rating prompt comes once: on leaving the building after reaching it the second time.
   if (keeper.lastSceneName == SceneNameType::SelectRoom && data.GetInRoom == 2) {
     OutsideServices::Instance(rt).ShowRatingPrompt();
-    data.GetInRoom += 1;
+    data.CountArrival();
     save.CreateJson();
   }
   OutsideServices& services = OutsideServices::Instance(rt);

@@ -47,15 +47,29 @@ void SaveReadInfo::SetDataInfo(MyDataInfo info) { dataInfo = std::move(info); }
 void SaveReadInfo::ReadJson() {
   eng::Preferences& prefs = runtime().prefs();
   if (!prefs.has(kPrefsKey)) CreateJson(MyDataInfo::FirstRun());
-  const std::string text = prefs.getString(kPrefsKey);
-  try {
-    dataInfo = MyDataInfo::fromJsonText(text);
-  } catch (const std::invalid_argument& e) {
-    // Better a fresh start than a game that cannot start; the old text stays in the log.
-    runtime().log().error(std::string("SaveReadInfo: the saved data is not a valid record (") + e.what() +
-                          "); starting over with a first-run record. The saved text was: " + text);
-    CreateJson(MyDataInfo::FirstRun());
+  // A number under "data" is no record at all; its text is kept aside like any other.
+  const std::string text =
+      prefs.getString(kPrefsKey, prefs.toJson().value(kPrefsKey, nlohmann::json()).dump());
+  MyDataInfo::Salvage read = MyDataInfo::salvageText(text);
+  if (read.whole()) {
+    dataInfo = std::move(read.info);
+    return;
   }
+  // Keep every sound member; what had to be left out goes beside the store, not only into the log.
+  nlohmann::ordered_json aside;
+  aside["key"] = kPrefsKey;
+  aside["problems"] = read.problems;
+  aside["dropped"] = read.dropped;
+  aside["text"] = text;
+  const std::string kept = prefs.setAside("data.", aside.dump());
+  std::string problems;
+  for (const std::string& p : read.problems) problems += (problems.empty() ? "" : "; ") + p;
+  runtime().log().error(
+      "SaveReadInfo: the saved record is damaged (" + problems + "); " +
+      (read.readable ? "kept every sound member and left out the rest"
+                     : "nothing in it could be kept, starting over with a first-run record") +
+      (kept.empty() ? ". The saved text was: " + text : ". What was left out is kept in " + kept));
+  CreateJson(read.readable ? std::move(read.info) : MyDataInfo::FirstRun());
 }
 
 void SaveReadInfo::CreateJson() {

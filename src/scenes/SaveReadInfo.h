@@ -25,7 +25,10 @@ class SaveReadInfo : public MonoSingleton<SaveReadInfo> {
   void SetDataInfo(MyDataInfo info);
 
   // Makes the stored text the live record; without stored data, stores the first-run record first. A
-  // stored text that is no valid record is logged as an error and replaced by the first-run record.
+  // damaged text keeps every sound member (one left out keeps a new record's value, a floor or furniture
+  // left out is not there); a text that is no JSON object gives the first-run record. Either way the
+  // record is stored again at once, what was left out is kept in "prefs.json.data.damaged-<time>" beside
+  // the store, and an error line says what happened.
   void ReadJson();
   // Stores the live record under "data" (reading it first when there is none yet).
   void CreateJson();

@@ -118,6 +118,10 @@ TEST(Script, BadStepsAreNamedWithTheirReason) {
       {R"({"dump": ""})", R"("dump" must be a file name)"},
       {R"({"dump": "a.json", "under": 3})", R"("under" must be a node path)"},
       {R"({"screenshot": 7})", R"("screenshot" must be a file name)"},
+      {R"({"dump": "../state.json"})", R"("dump" must be a file name inside the output folder)"},
+      {R"({"dump": "shots/../../state.json"})", R"("dump" must be a file name inside the output folder)"},
+      {R"({"screenshot": "/tmp/shot.png"})", R"("screenshot" must be a file name inside the output folder)"},
+      {R"({"screenshot": "a/.."})", R"("screenshot" must be a file name inside the output folder)"},
       {R"({"quit": 1})", R"("quit" must be true or false)"},
   };
   for (const Case& c : cases) {
@@ -137,6 +141,12 @@ TEST(Script, TheWholeFileMustBeAScript) {
   for (const char* text : {R"([])", R"({"steps": {}})", R"({"step": []})", R"({"steps": [], "speed": 2})"})
     EXPECT_THROW(app::parseScript(json::parse(text)), app::ScriptError) << text;
   EXPECT_THROW(app::loadScript("/nonexistent/script.json"), app::ScriptError);
+  try {
+    app::loadScript(std::filesystem::temp_directory_path());
+    ADD_FAILURE() << "accepted a folder";
+  } catch (const app::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("is a folder"), std::string::npos) << e.what();
+  }
 
   // Text that is no JSON, even a number too large for a double, is named with its file and place.
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "script-test-overflow.json";

@@ -2,8 +2,10 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -52,7 +54,7 @@ TEST_F(PreferencesTest, ValuesSurviveANewStoreOnTheSameFolder) {
     p.setString("name", "小猫");
     p.setInt("count", -7);
     p.setFloat("volume", 0.1f);
-  }
+  }  // the store's end waits for its last change to be on disk
   eng::Preferences again(log_, dir_.string());
   EXPECT_EQ(again.getString("name"), "小猫");
   EXPECT_EQ(again.getInt("count"), -7);
@@ -61,16 +63,56 @@ TEST_F(PreferencesTest, ValuesSurviveANewStoreOnTheSameFolder) {
   EXPECT_EQ(read(file()), R"({"count":-7,"name":"小猫","volume":0.1})");
 }
 
-TEST_F(PreferencesTest, EveryChangeIsOnDiskAtOnce) {
+TEST_F(PreferencesTest, EveryChangeIsOnDiskOnceFlushed) {
   eng::Preferences p(log_, dir_.string());
   p.setInt("a", 1);
+  p.flush();
   EXPECT_EQ(read(file()), R"({"a":1})");
   p.setString("b", "x");
+  p.flush();
   EXPECT_EQ(read(file()), R"({"a":1,"b":"x"})");
   p.deleteKey("a");
+  p.flush();
   EXPECT_EQ(read(file()), R"({"b":"x"})");
   p.deleteAll();
+  p.flush();
   EXPECT_EQ(read(file()), "{}");
+  EXPECT_FALSE(fs::exists(tmp()));
+}
+
+// The disk is held up inside the first write: the changes after it return at once, only the newest of
+// them is written, and flushing waits for it.
+TEST_F(PreferencesTest, ChangesDoNotWaitForTheDiskAndTheNewestWins) {
+  eng::Preferences p(log_, dir_.string());
+  std::mutex m;
+  std::condition_variable cv;
+  bool inFirstWrite = false, diskFree = false;
+  int writes = 0;
+  p.setBeforeReplaceHook([&] {
+    std::unique_lock lock(m);
+    if (++writes == 1) {
+      inFirstWrite = true;
+      cv.notify_all();
+      cv.wait(lock, [&] { return diskFree; });
+    }
+    return true;
+  });
+  p.setInt("n", 0);
+  {
+    std::unique_lock lock(m);
+    cv.wait(lock, [&] { return inFirstWrite; });
+  }
+  for (int n = 1; n <= 100; ++n) p.setInt("n", n);  // would hang here if a change waited for the disk
+  EXPECT_EQ(p.getInt("n"), 100);
+  EXPECT_FALSE(fs::exists(file()));  // the first write is still held up
+  {
+    std::lock_guard lock(m);
+    diskFree = true;
+  }
+  cv.notify_all();
+  p.flush();
+  EXPECT_EQ(read(file()), R"({"n":100})");
+  EXPECT_EQ(writes, 2);  // the first one, then the newest: the 99 between were never written
   EXPECT_FALSE(fs::exists(tmp()));
 }
 
@@ -124,6 +166,7 @@ TEST_F(PreferencesTest, AValueThatIsNotFiniteIsRefused) {
   EXPECT_EQ(p.getFloat("v"), 1.5f);
   EXPECT_FALSE(p.has("w"));
   EXPECT_TRUE(loggedError("not a finite number"));
+  p.flush();
   eng::Preferences again(log_, dir_.string());
   EXPECT_EQ(again.getFloat("v"), 1.5f);
   EXPECT_TRUE(damagedFiles().empty());
@@ -133,6 +176,7 @@ TEST_F(PreferencesTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
   {
     eng::Preferences p(log_, dir_.string());
     p.setString("data", "old");
+    p.flush();
     p.setBeforeReplaceHook([] { return false; });  // the process dies here
     p.setString("data", "new");
   }
@@ -152,10 +196,11 @@ TEST_F(PreferencesTest, AHalfWrittenTemporaryFileIsIgnoredAndRemoved) {
   EXPECT_EQ(p.getInt("GetInRoom"), 4);
   EXPECT_FALSE(fs::exists(tmp()));
   p.setInt("GetInRoom", 5);
+  p.flush();
   EXPECT_EQ(read(file()), R"({"GetInRoom":5})");
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+TEST_F(PreferencesTest, AFileThatIsNoObjectIsSetAsideAndTheStoreStartsEmpty) {
   struct Case {
     const char* name;
     std::string text;
@@ -164,8 +209,6 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
       {"not JSON", R"({"a": 1,)"},
       {"empty file", ""},
       {"not an object", "[1, 2]"},
-      {"a value of another kind", R"({"a": 1, "b": true})"},
-      {"a nested object", R"({"a": {"x": 1}})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -184,8 +227,27 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(loggedError("is damaged"));
 
     p.setInt("a", 2);  // and the next change writes a sound file again
+    p.flush();
     EXPECT_EQ(read(file()), R"({"a":2})");
   }
+}
+
+TEST_F(PreferencesTest, AKeyOfAnotherKindIsSetAsideAndEveryOtherKeyIsKept) {
+  const std::string text = R"({"a": 1, "b": true, "data": "{\"GetInRoom\":3}", "c": {"x": [1]}, "d": null})";
+  write(file(), text);
+  {
+    eng::Preferences p(log_, dir_.string());
+    EXPECT_EQ(p.toJson(), nlohmann::json::parse(R"({"a": 1, "data": "{\"GetInRoom\":3}"})"));
+    EXPECT_TRUE(loggedError(R"(left out the keys "b", "c", "d")"));
+    auto aside = damagedFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(read(aside[0])), nlohmann::json::parse(R"({"b": true, "c": {"x": [1]}, "d": null})"));
+    EXPECT_TRUE(loggedError(aside[0].string()));
+  }
+  EXPECT_EQ(nlohmann::json::parse(read(file())), nlohmann::json::parse(R"({"a": 1, "data": "{\"GetInRoom\":3}"})"));
+  eng::Preferences next(log_, dir_.string());  // the store is sound again: nothing more is set aside
+  EXPECT_EQ(next.getInt("a"), 1);
+  EXPECT_EQ(damagedFiles().size(), 1u);
 }
 
 TEST_F(PreferencesTest, WithoutADataFolderTheStoreKeepsToMemory) {

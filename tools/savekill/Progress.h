@@ -8,8 +8,10 @@
 namespace savekill {
 
 // What the writing process tells the one that kills it, in memory both share. The writer stores `begun`
-// before it asks the game to save a record and `finished` once the save returned, so that whenever it
-// dies the record on disk must be number `finished` or number `begun`. -1 stands for no record at all.
+// before it asks the game to save a record, and `finished` once a record is known to be on disk (the
+// game's store writes in the background; the writer waits for it every few saves). Whenever the writer
+// dies, the record on disk must be one from number `finished` to number `begun`: the store writes them in
+// order, the newest it has been given winning. -1 stands for no record at all.
 struct Progress {
   std::atomic<int> begun{-1};
   std::atomic<int> finished{-1};

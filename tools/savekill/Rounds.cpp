@@ -113,10 +113,10 @@ std::string Rounds::run(int& current, Tally& tally) {
 
   const Inspection seen = inspect(contentDir_, dataDir_);
   if (!seen.failure.empty()) return seen.failure;
-  if (seen.found != finished && seen.found != begun)
-    return "found " + describeRecord(seen.found) + " after the save of " + describeRecord(finished) +
-           " had returned" +
-           (begun != finished ? " and that of " + describeRecord(begun) + " was under way" : "");
+  if (seen.found < finished || seen.found > begun)
+    return "found " + describeRecord(seen.found) + " after " + describeRecord(finished) +
+           " was known to be on disk" +
+           (begun != finished ? " and the saves up to " + describeRecord(begun) + " were under way" : "");
 
   if (!started)
     ++tally.duringStart;

@@ -15,8 +15,8 @@ struct Tally {
   int kills = 0;
   int duringStart = 0;  // before the writer had read its record
   int between = 0;      // with no save under way: the record is the last one saved
-  int old = 0;          // during a save that had not landed: the record before it
-  int landed = 0;       // during a save that had landed: the new record
+  int old = 0;          // during saves of which none had landed: the record known to be on disk
+  int landed = 0;       // during saves of which one had landed: a newer record
   long saves = 0;       // saves that returned
 };
 

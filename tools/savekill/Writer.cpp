@@ -14,6 +14,7 @@
 
 #include "Records.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/Preferences.h"
 #include "scenes/SaveReadInfo.h"
 
 namespace savekill {
@@ -22,6 +23,8 @@ namespace {
 
 // Long enough for any round, short enough that a lost writer does not linger.
 constexpr auto kLongestLife = std::chrono::seconds(60);
+// Saves handed to the store before the writer waits for the disk.
+constexpr int kSavesPerFlush = 3;
 
 // Overwrites prefs.json in place, a few hundred bytes at a time.
 void saveTorn(const std::string& dataDir, const game::MyDataInfo& record) {
@@ -49,6 +52,7 @@ void saveTorn(const std::string& dataDir, const game::MyDataInfo& record) {
                  save.DataInfo().toJsonText().c_str());
     _exit(kWriterUnknownRecord);
   }
+  rt.prefs().flush();  // the first-run record, when this read wrote one, is on disk from here on
   progress.readAtStart = n;
   progress.finished = n;
   progress.begun = n;
@@ -58,11 +62,16 @@ void saveTorn(const std::string& dataDir, const game::MyDataInfo& record) {
   for (;;) {
     ++n;
     progress.begun = n;
-    if (torn)
+    if (torn) {
       saveTorn(dataDir, recordFor(n));
-    else
+      progress.finished = n;
+    } else {
       save.CreateJson(recordFor(n));
-    progress.finished = n;
+      if (n % kSavesPerFlush == 0) {
+        rt.prefs().flush();
+        progress.finished = n;
+      }
+    }
     if (std::chrono::steady_clock::now() > deadline) _exit(kWriterTooLong);
   }
 }

@@ -3,8 +3,9 @@
 // Each round forks a writer that starts the game's runtime on one data folder and saves record after
 // record through SaveReadInfo, kills it with SIGKILL at a random moment (from the seed), and then, with
 // the writer gone, checks the folder the way the game starts: the file parses, the record parses, and
-// it is the last record whose save had returned or the one being saved when the writer died; never a
-// mix of two, never an older one, never none. Prints one summary line; on a failure names the round,
+// it is the last record known to be on disk or one saved after it, up to the one being saved when the
+// writer died (the game's store writes in the background); never a mix of two, never an older one,
+// never none. Prints one summary line; on a failure names the round,
 // keeps the folder and exits 1. Exit 2 on bad usage. --torn replaces the game's save by one that
 // overwrites the file in place, to show that the checks catch it.
 #include <stdlib.h>

@@ -1,8 +1,5 @@
 #include "engine/io/Preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -16,6 +13,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/LatestFileWriter.h"
 
 namespace eng {
 
@@ -45,34 +44,21 @@ std::string localTimestamp() {
   return buf;
 }
 
-bool writeAll(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Makes a rename inside the folder durable.
-void syncDirectory(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-Preferences::Preferences(Log& log, std::string dataDir) : log_(log), dataDir_(std::move(dataDir)) {}
+Preferences::Preferences(Log& log, std::string dataDir) : log_(log), dataDir_(std::move(dataDir)) {
+  if (!dataDir_.empty()) writer_ = std::make_unique<LatestFileWriter>(filePath());
+}
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+  if (!writer_) return;
+  writer_->flush();
+  reportWriteFailures();
+}
+
+void Preferences::setBeforeReplaceHook(std::function<bool()> hook) {
+  if (writer_) writer_->setBeforeReplace(std::move(hook));
+}
 
 std::string Preferences::filePath() const {
   return dataDir_.empty() ? std::string() : (fs::path(dataDir_) / kFileName).string();
@@ -110,15 +96,47 @@ void Preferences::load() const {
   in.close();
 
   nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) return setAside("it is not valid JSON");
-  if (!doc.is_object()) return setAside("it is not a JSON object");
-  for (auto& [key, value] : doc.items())
-    if (!value.is_string() && !value.is_number())
-      return setAside("the key \"" + key + "\" holds neither a string nor a number");
-  for (auto& [key, value] : doc.items()) values_.emplace(key, value);
+  if (doc.is_discarded()) return moveAside("it is not valid JSON");
+  if (!doc.is_object()) return moveAside("it is not a JSON object");
+  nlohmann::json dropped = nlohmann::json::object();
+  std::string names;
+  for (auto& [key, value] : doc.items()) {
+    if (value.is_string() || value.is_number()) {
+      values_.emplace(key, value);
+      continue;
+    }
+    dropped[key] = value;
+    names += (names.empty() ? "\"" : ", \"") + key + "\"";
+  }
+  if (dropped.empty()) return;
+  // The keys are kept aside before the store is written without them.
+  std::string aside = setAside("", dropped.dump());
+  if (aside.empty()) {
+    log_.error("prefs: " + path + ": left out the keys " + names +
+               " (neither a string nor a number); they were: " + dropped.dump());
+    return;
+  }
+  log_.error("prefs: " + path + ": left out the keys " + names + " (neither a string nor a number), kept " +
+             aside + "; every other key is kept");
+  writeFile();
 }
 
-void Preferences::setAside(const std::string& why) const {
+std::string Preferences::setAside(std::string_view label, const std::string& text) const {
+  if (dataDir_.empty()) return {};
+  const std::string base = filePath() + "." + std::string(label) + "damaged-" + localTimestamp();
+  std::string aside = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec) || fs::exists(aside + ".tmp", ec); ++n)
+    aside = base + "-" + std::to_string(n);
+  fs::create_directories(dataDir_, ec);
+  if (std::string failure = writeFileAtomically(aside, text); !failure.empty()) {
+    log_.error("prefs: cannot keep aside what was left out: " + failure);
+    return {};
+  }
+  return aside;
+}
+
+void Preferences::moveAside(const std::string& why) const {
   const std::string path = filePath();
   std::string aside = path + ".damaged-" + localTimestamp();
   std::error_code ec;
@@ -218,44 +236,22 @@ void Preferences::save() {
   writeFile();
 }
 
-// Write the whole store to prefs.json.tmp, sync it, then rename it over prefs.json: rename replaces the
-// file in one step, so a reader (or the next start after a crash) sees the old file or the new one.
-bool Preferences::writeFile() {
-  if (dataDir_.empty()) return true;
-  std::error_code ec;
-  fs::create_directories(dataDir_, ec);
-  if (ec) {
-    log_.error("prefs: cannot create the data folder " + dataDir_ + ": " + ec.message());
-    return false;
-  }
-  const std::string path = filePath();
-  const std::string tmp = path + ".tmp";
-  const std::string text = toJson().dump();
+void Preferences::flush() {
+  if (!writer_) return;
+  writer_->flush();
+  reportWriteFailures();
+}
 
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log_.error("prefs: cannot write " + tmp + ": " + errnoText());
-    return false;
-  }
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-  std::string failure = ok ? std::string() : errnoText();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    failure = errnoText();
-  }
-  if (!ok) {
-    log_.error("prefs: writing " + tmp + " failed: " + failure);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (beforeReplace_ && !beforeReplace_()) return false;
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    log_.error("prefs: cannot replace " + path + ": " + errnoText());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  syncDirectory(dataDir_);
-  return true;
+// The whole store goes to the writer, which replaces prefs.json in one step (see AtomicFile), so a reader
+// (or the next start after a crash) sees the old file or the new one.
+void Preferences::writeFile() const {
+  if (!writer_) return;
+  reportWriteFailures();
+  writer_->submit(toJson().dump());
+}
+
+void Preferences::reportWriteFailures() const {
+  for (const std::string& failure : writer_->takeFailures()) log_.error("prefs: " + failure);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -8,13 +9,20 @@
 namespace eng {
 
 class Log;
+class LatestFileWriter;
 
 // The persistent key-value store of the game: each key holds a string or a number. Everything lives in
 // one JSON object in "prefs.json" in the data folder, read on first access and rewritten whole, atomically,
-// on every change, so a crash leaves either the old file or the new one, never half of one.
+// on every change, so a crash leaves either the old file or the new one, never half of one. The writing
+// happens on a worker thread (LatestFileWriter): a change returns at once, the newest store always
+// reaches the disk, and flush() (or the store's end) waits until it has.
 //
 // Strings and numbers are different kinds: getInt of a key that holds a string gives the default, and so
 // does getString of a number. Whole and fractional numbers are one kind (getInt truncates a fraction).
+//
+// A damaged file loses no more than it must: a file that is no JSON object is set aside whole
+// ("prefs.json.damaged-<time>") and the store starts empty; a key whose value is neither a string nor a
+// number is left out, set aside in such a file of its own, and every other key is kept.
 //
 // An empty data folder keeps the store in memory only (tests that do not care about the disk).
 class Preferences {
@@ -34,8 +42,15 @@ class Preferences {
   void setFloat(std::string_view key, float value);
   void deleteKey(std::string_view key);
   void deleteAll();
-  // Writes the file now (every change already does).
+  // Writes the file (every change already does).
   void save();
+  // Waits until every change so far is on disk.
+  void flush();
+
+  // Keeps `text` beside the store, durably, in "prefs.json.<label>damaged-<time>" (label "data." gives
+  // "prefs.json.data.damaged-..."), for what a reader had to leave out. Returns the file, or empty when
+  // the store is in memory only or the file cannot be written (a line in the log says so).
+  std::string setAside(std::string_view label, const std::string& text) const;
 
   // Every key and value, for the harness dump.
   nlohmann::json toJson() const;
@@ -43,22 +58,25 @@ class Preferences {
   // "<dataDir>/prefs.json", or empty when the store is in memory only.
   std::string filePath() const;
 
-  // For tests: called once the temporary file is complete and synced, just before it replaces the real
-  // file. Returning false abandons the write at that point, as a crash there would.
-  void setBeforeReplaceHook(std::function<bool()> hook) { beforeReplace_ = std::move(hook); }
+  // For tests: called (on the writer's thread) once the temporary file is complete and synced, just
+  // before it replaces the real file. Returning false abandons the write at that point, as a crash there
+  // would.
+  void setBeforeReplaceHook(std::function<bool()> hook);
 
  private:
   void ensureLoaded() const;
   void load() const;
-  void setAside(const std::string& why) const;
+  void moveAside(const std::string& why) const;
   void store(std::string_view key, nlohmann::json value);
-  bool writeFile();
+  void writeFile() const;
+  // Tells the log what the writer could not do.
+  void reportWriteFailures() const;
 
   Log& log_;
   std::string dataDir_;
   mutable bool loaded_ = false;
   mutable std::map<std::string, nlohmann::json, std::less<>> values_;
-  std::function<bool()> beforeReplace_;
+  std::unique_ptr<LatestFileWriter> writer_;  // null for a store in memory only
 };
 
 }  // namespace eng

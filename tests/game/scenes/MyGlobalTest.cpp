@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/io/Preferences.h"
@@ -49,6 +51,17 @@ TEST_F(MyGlobalTest, TheRatingPromptComesOnceAfterTheSecondArrivalAtTheBuilding)
     EXPECT_EQ(data().GetInRoom, s.getInRoom);
     EXPECT_EQ(game::MyDataInfo::fromJsonText(rt().prefs().getString("data")).GetInRoom, s.getInRoom);
     EXPECT_EQ(services.ratingPromptCount(), s.prompts);
+  }
+}
+
+TEST_F(MyGlobalTest, ArrivalsStopCountingAtTheLargestCount) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  data().GetInRoom = kMost - 1;
+  for (int expected : {kMost, kMost}) {  // the second arrival does not wrap around
+    switchTo(Scene::Floor1, true);
+    switchTo(Scene::Nothing, false);
+    EXPECT_EQ(data().GetInRoom, expected);
+    EXPECT_EQ(game::MyDataInfo::fromJsonText(rt().prefs().getString("data")).GetInRoom, expected);
   }
 }
 

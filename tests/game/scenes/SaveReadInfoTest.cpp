@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/io/Preferences.h"
 #include "game/foundation/GameFixture.h"
 #include "scenes/SaveReadInfo.h"
@@ -29,6 +32,12 @@ class SaveReadInfoTest : public gametest::GameFixture {
  protected:
   SaveReadInfo& save() { return SaveReadInfo::Instance(rt()); }
   std::string stored() { return rt().prefs().getString("data", "<none>"); }
+  std::vector<std::filesystem::path> asideFiles() {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(dataDir()))
+      if (e.path().filename().string().starts_with("prefs.json.data.damaged-")) out.push_back(e.path());
+    return out;
+  }
 };
 
 TEST_F(SaveReadInfoTest, TheFirstReadOnANewDeviceStoresTheFirstRunRecord) {
@@ -151,35 +160,98 @@ TEST_F(SaveReadInfoTest, ItOutlivesSceneLoadsAndSavesWhenTheGameCloses) {
   EXPECT_EQ(save().DataInfo().GetInRoom, 5);
 }
 
-TEST_F(SaveReadInfoTest, SavedTextThatIsNoRecordStartsOverAndIsLogged) {
+// A stored text the keeper could not take whole: each case gives the record the game goes on with.
+TEST_F(SaveReadInfoTest, ADamagedRecordKeepsEverySoundPartAndSetsTheRestAsideBesideTheStore) {
+  MyDataInfo visited = MyDataInfo::FirstRun();
+  visited.GetInRoom = 7;
+  visited.furnitureDatas[SceneNameType::Floor3] = {sofa()};
+  const std::string sofaText = sofa().toJson().dump();
+  const std::string visitedText = MyDataInfo(visited).toJsonText();
+  auto with = [&](std::string member) {  // the visited record with one member more or changed
+    nlohmann::json j = nlohmann::json::parse(visitedText);
+    j.update(nlohmann::json::parse("{" + member + "}"));
+    return j.dump();
+  };
+  auto visitedBut = [&](auto change) {
+    MyDataInfo info = visited;
+    change(info);
+    return info;
+  };
   struct Case {
     const char* name;
     std::string text;
+    MyDataInfo expected;
+    std::vector<std::string> dropped;  // where, in the set-aside file
   };
   const Case cases[] = {
-      {"not JSON", R"({"GetInRoom":3,)"},
-      {"not an object", R"([1,2,3])"},
-      {"a member of the wrong kind", R"({"GetInRoom":"three"})"},
-      {"a fraction where a whole number belongs", R"({"GetInRoom":2.5})"},
-      {"null where a flag belongs", R"({"firstInGame":null})"},
-      {"an unknown floor", R"({"furnitureDatas":{"Floor9":[]}})"},
-      {"a point that is not an object", R"({"furnitureDatas":{"Floor1":[{"pos_W":[1,2,3]}]}})"},
-      {"a coordinate beyond a float's range", R"({"furnitureDatas":{"Floor1":[{"pos_W":{"x":1e39}}]}})"},
+      {"a count given as text", with(R"("GetInRoom":"5")"), visitedBut([](MyDataInfo& i) { i.GetInRoom = 0; }),
+       {"GetInRoom"}},
+      {"a floor that is no scene", with(R"("furnitureDatas":{"Floor7":[],"Floor3":[)" + sofaText + "]}"),
+       visited, {"furnitureDatas.Floor7"}},
+      {"one bad furniture of a floor",
+       with(R"("furnitureDatas":{"Floor3":[)" + sofaText + R"(,{"pos_W":[1,2]},)" + sofaText + "]}"),
+       visitedBut([](MyDataInfo& i) { i.furnitureDatas[SceneNameType::Floor3].push_back(sofa()); }),
+       {"furnitureDatas.Floor3[1]"}},
+      {"a floor that is no list", with(R"("furnitureDatas":{"Floor3":[)" + sofaText + R"(],"Floor2":7})"),
+       visited, {"furnitureDatas.Floor2"}},
+      {"furniture that is no object", with(R"("furnitureDatas":[1])"),
+       visitedBut([](MyDataInfo& i) { i.furnitureDatas.clear(); }), {"furnitureDatas"}},
+      {"several bad members", with(R"("firstInGame":null,"beginnerLead":"yes","storeVersion_ios":3)"),
+       visitedBut([](MyDataInfo& i) {
+         i.firstInGame = false;
+         i.beginnerLead = false;
+         i.storeVersion_ios.reset();
+       }),
+       {"firstInGame", "beginnerLead", "storeVersion_ios"}},
+      {"a fraction and a number too large", with(R"("GetInRoom":2.5,"OpenGameTimes":1e12)"),
+       visitedBut([](MyDataInfo& i) { i.GetInRoom = 0; }), {"GetInRoom", "OpenGameTimes"}},
+      {"not JSON", R"({"GetInRoom":3,)", MyDataInfo::FirstRun(), {}},
+      {"not an object", "[1,2,3]", MyDataInfo::FirstRun(), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     restart();  // a runtime whose keeper has not read anything yet
+    for (auto& old : asideFiles()) std::filesystem::remove(old);
     rt().prefs().setString("data", c.text);
-    EXPECT_EQ(save().DataInfo(), MyDataInfo::FirstRun());
-    EXPECT_EQ(stored(), kFirstRunText);
-    EXPECT_TRUE(loggedError("starting over"));
-    EXPECT_TRUE(loggedError(c.text));
+    EXPECT_EQ(save().DataInfo(), c.expected);
+    EXPECT_EQ(stored(), c.expected.toJsonText());  // the sound record is stored again at once
+    EXPECT_TRUE(loggedError("the saved record is damaged"));
+
+    std::vector<std::filesystem::path> aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(loggedError(aside[0].string()));
+    std::ifstream in(aside[0]);
+    nlohmann::json kept = nlohmann::json::parse(in);
+    EXPECT_EQ(kept["text"], c.text);  // the whole old text, for a look later
+    EXPECT_EQ(kept["dropped"].size(), c.dropped.size()) << kept.dump();
+    nlohmann::json old = nlohmann::json::parse(c.text, nullptr, false);
+    for (const std::string& where : c.dropped) {
+      ASSERT_TRUE(kept["dropped"].contains(where)) << where << " in " << kept.dump();
+      EXPECT_FALSE(kept["dropped"][where].is_discarded());
+    }
+    if (c.dropped == std::vector<std::string>{"GetInRoom"}) EXPECT_EQ(kept["dropped"]["GetInRoom"], old["GetInRoom"]);
+
+    restart();  // the next start reads the sound record as it is, and sets nothing more aside
+    EXPECT_EQ(save().DataInfo(), c.expected);
+    EXPECT_FALSE(loggedError("damaged"));
+    EXPECT_EQ(asideFiles().size(), 1u);
   }
 
   restart();
+  for (auto& old : asideFiles()) std::filesystem::remove(old);
   rt().prefs().setInt("data", 3);  // a number where the text belongs
   EXPECT_EQ(save().DataInfo(), MyDataInfo::FirstRun());
   EXPECT_EQ(stored(), kFirstRunText);
+  ASSERT_EQ(asideFiles().size(), 1u);
+  std::ifstream in(asideFiles()[0]);
+  EXPECT_EQ(nlohmann::json::parse(in)["text"], "3");
+}
+
+// The strict reader, used where a record must be whole (the dump, the invariants), still refuses them.
+TEST_F(SaveReadInfoTest, TheStrictReaderRefusesAnyDamage) {
+  for (const char* text : {R"({"GetInRoom":"three"})", R"({"furnitureDatas":{"Floor9":[]}})",
+                           R"({"furnitureDatas":{"Floor1":[{"pos_W":{"x":1e39}}]}})", R"({"firstInGame":null})"})
+    EXPECT_THROW(MyDataInfo::fromJsonText(text), std::invalid_argument) << text;
 }
 
 }  // namespace
