@@ -42,6 +42,10 @@ int run(int argc, char** argv) {
     std::cout << usage();
     return kExitDone;
   }
+  if (options.version) {
+    std::cout << versionLine();
+    return kExitDone;
+  }
 
   // The whole script is checked before the game starts, so a typo never costs a long run.
   std::optional<Script> script;
@@ -55,7 +59,7 @@ int run(int argc, char** argv) {
 
   EnvLookup env = processEnvironment();
   eng::Runtime::Config config;
-  config.contentDir = contentDirFor(options, env).string();
+  config.contentDir = contentDirFor(options, env, programDir()).string();
   config.dataDir = dataDirFor(options, env).string();
   // Headless runs replay the same way each time; a window run gets a new seed unless one is given. A
   // monkey run's seed picks the game's chances too, so each seed is one whole reproducible run.
