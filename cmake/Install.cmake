@@ -3,11 +3,12 @@
 include(GNUInstallDirs)
 
 install(TARGETS dollhouse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The game looks for its content at <bin>/../share/dollhouse/content (see app/Launch.h).
+# The game looks for its content at <bin>/../share/dollhouse/content (see app/Launch.h); the window
+# takes its icon from there too (dollhouse.svg), the menu from the icon theme.
 install(DIRECTORY ${DOLLHOUSE_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dollhouse/content
         PATTERN "*.md" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/dollhouse.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/dollhouse.svg
+install(FILES ${DOLLHOUSE_CONTENT_DIR}/dollhouse.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 set(CPACK_PACKAGE_NAME dollhouse)

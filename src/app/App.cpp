@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ int badInput(std::string_view message) {
 std::unique_ptr<platform::Backend> makeBackend(const Options& options) {
   if (options.headless)
     return std::make_unique<platform::HeadlessBackend>(platform::HeadlessBackend::Options{});
-  return std::make_unique<platform::SdlBackend>(platform::SdlBackend::Options{});
+  return std::make_unique<platform::SdlBackend>(platform::SdlBackend::Options{.size = options.size});
 }
 
 }  // namespace
@@ -45,6 +46,14 @@ int run(int argc, char** argv) {
   if (options.version) {
     std::cout << versionLine();
     return kExitDone;
+  }
+
+  // A window run with nowhere to show the window says so at once, before anything starts.
+  if (!options.headless) {
+    if (auto missing = platform::SdlWindow::missingDisplay()) {
+      std::cerr << "dollhouse: " << platform::NoWindowError(*missing).what() << '\n';
+      return kExitGameFailed;
+    }
   }
 
   // The whole script is checked before the game starts, so a typo never costs a long run.
