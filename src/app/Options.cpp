@@ -89,7 +89,8 @@ const std::vector<OptionInfo>& optionTable() {
          o.lang = std::string(v);
          return std::string();
        }},
-      {"--size", "WxH", "screen size in pixels (default 1920x1080)",
+      {"--size", "WxH", "headless: the screen size in pixels (default 1920x1080); in a window: the window's size (default "
+       "1280x720), the design letterboxed in it",
        [](Options& o, std::string_view v) {
          auto s = parseSize(v);
          if (!s) return std::string("expects WIDTHxHEIGHT in pixels, such as 1920x1080");

@@ -63,7 +63,6 @@ SdlWindow::SdlWindow(const Options& options) : offscreen_(options.offscreen) {
   (void)glKept;
 
   Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-  if (options.fullscreen && !offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.size.x), std::max(1, options.size.y), flags);
   if (!window_) {
@@ -71,12 +70,10 @@ SdlWindow::SdlWindow(const Options& options) : offscreen_(options.offscreen) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot make the window: " + reason);
   }
-  fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  windowedSize_ = glm::max(options.size, glm::ivec2(1));
-  windowedPos_ = glm::ivec2(SDL_WINDOWPOS_CENTERED);
   if (!offscreen_) {
     SDL_SetWindowMinimumSize(window_, 320, 180);
     if (options.icon) setIcon(window_, *options.icon);
+    if (options.fullscreen) setFullscreen(true);
   }
 }
 
@@ -91,6 +88,24 @@ void SdlWindow::setFullscreen(bool on) {
   if (on) {
     SDL_GetWindowPosition(window_, &windowedPos_.x, &windowedPos_.y);
     SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+  }
+  // On X the window covers its display itself, without a border: SDL's full screen there asks the
+  // window manager, and on an X server without one the window keeps its size while SDL draws for the
+  // whole display (the picture is cut off), and leaving it does not bring the window back.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
+    SDL_Rect bounds{};
+    if (on && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) return;
+    SDL_SetWindowBordered(window_, on ? SDL_FALSE : SDL_TRUE);
+    if (on) {
+      SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+      SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      SDL_RaiseWindow(window_);
+    } else {
+      SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+      SDL_SetWindowPosition(window_, windowedPos_.x, windowedPos_.y);
+    }
+    fullscreen_ = on;
+    return;
   }
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
   fullscreen_ = on;
