@@ -109,7 +109,7 @@ struct FloorScene {
   fs::path content = makeContent("floor");
   eng::Runtime rt{eng::Runtime::Config{content.string(), content.string(), 1}};
   eng::Graphics& graphics = rt.graphics();
-  platform::SdlWindow window{{{1920, 1080}, true, false, "bench"}};
+  platform::SdlWindow window{{.size = {1920, 1080}, .offscreen = true, .title = "bench"}};
   platform::SdlRenderer renderer{window, rt, graphics, {false, false, 200u << 20}};
   eng::Camera* camera = nullptr;
   int onScreen = 0;
@@ -249,7 +249,7 @@ void BM_Rasterise300Svgs(benchmark::State& state) {
     int w = 90 + int(u(rng) * 300), h = 90 + int(u(rng) * 300);
     write(content / "resources" / "Bench" / ("pic_" + std::to_string(i) + ".svg"), artSvg(rng, w, h, 20));
   }
-  platform::SdlWindow window({{1920, 1080}, true, false, "bench"});
+  platform::SdlWindow window({.size = {1920, 1080}, .offscreen = true, .title = "bench"});
   std::vector<double> ms;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();

@@ -15,6 +15,7 @@
 #include "app/Script.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace app {
 
@@ -28,7 +29,7 @@ int badInput(std::string_view message) {
 std::unique_ptr<platform::Backend> makeBackend(const Options& options) {
   if (options.headless)
     return std::make_unique<platform::HeadlessBackend>(platform::HeadlessBackend::Options{});
-  return std::make_unique<platform::SdlBackend>(platform::SdlBackend::Options{});
+  return std::make_unique<platform::SdlBackend>(platform::SdlBackend::Options{.size = options.size});
 }
 
 }  // namespace
@@ -41,6 +42,18 @@ int run(int argc, char** argv) {
   if (options.help) {
     std::cout << usage();
     return kExitDone;
+  }
+  if (options.version) {
+    std::cout << versionLine();
+    return kExitDone;
+  }
+
+  // A window run with nowhere to show the window says so at once, before anything starts.
+  if (!options.headless) {
+    if (auto missing = platform::SdlWindow::missingDisplay()) {
+      std::cerr << "dollhouse: " << platform::NoWindowError(*missing).what() << '\n';
+      return kExitGameFailed;
+    }
   }
 
   // The whole script is checked before the game starts, so a typo never costs a long run.
@@ -55,7 +68,7 @@ int run(int argc, char** argv) {
 
   EnvLookup env = processEnvironment();
   eng::Runtime::Config config;
-  config.contentDir = contentDirFor(options, env).string();
+  config.contentDir = contentDirFor(options, env, programDir()).string();
   config.dataDir = dataDirFor(options, env).string();
   // Headless runs replay the same way each time; a window run gets a new seed unless one is given. A
   // monkey run's seed picks the game's chances too, so each seed is one whole reproducible run.

@@ -59,7 +59,9 @@ int GameRun::play(const Script* script) {
   // errors are always kept.
   rt.log().setEnabled(options_.log);
   rt.log().setEcho(options_.log);
-  if (options_.size) rt.device().setScreenSize(*options_.size);
+  // Headless, --size is the screen the game lays itself out for; a window is made that size instead and
+  // shows the 1920x1080 design letterboxed in it (see SdlBackend).
+  if (options_.size && options_.headless) rt.device().setScreenSize(*options_.size);
   if (options_.lang) rt.device().setLanguageOverride(*options_.lang);
   backend_.attach(rt);
 

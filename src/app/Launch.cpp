@@ -2,10 +2,6 @@
 
 #include <cstdlib>
 
-#ifndef DOLLHOUSE_CONTENT_DIR
-#define DOLLHOUSE_CONTENT_DIR "content"
-#endif
-
 namespace app {
 
 EnvLookup processEnvironment() {
@@ -16,10 +12,21 @@ EnvLookup processEnvironment() {
   };
 }
 
-std::filesystem::path contentDirFor(const Options& options, const EnvLookup& env) {
+std::filesystem::path programDir() {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+std::filesystem::path contentDirFor(const Options& options, const EnvLookup& env,
+                                    const std::filesystem::path& programDir) {
   if (options.contentDir) return *options.contentDir;
   if (auto dir = env("DOLLHOUSE_CONTENT")) return *dir;
-  return DOLLHOUSE_CONTENT_DIR;
+  std::filesystem::path beside = programDir / "content";
+  std::filesystem::path installed = (programDir / ".." / "share" / "dollhouse" / "content").lexically_normal();
+  std::error_code ec;
+  if (std::filesystem::is_directory(beside, ec)) return beside;
+  return installed;
 }
 
 std::filesystem::path dataDirFor(const Options& options, const EnvLookup& env) {

@@ -12,8 +12,15 @@ namespace app {
 using EnvLookup = std::function<std::optional<std::string>(const char* name)>;
 EnvLookup processEnvironment();
 
-// The content folder: --content, else $DOLLHOUSE_CONTENT, else the folder the program was built with.
-std::filesystem::path contentDirFor(const Options& options, const EnvLookup& env);
+// The folder the running program lives in (from /proc/self/exe; empty when it cannot be told).
+std::filesystem::path programDir();
+
+// The content folder: --content, else $DOLLHOUSE_CONTENT, else beside the program: `content` next to it
+// (the build tree links it there), else `../share/dollhouse/content` (where `cmake --install` and the
+// Debian package put it). When neither exists the installed place is named, so the error says where
+// the content was looked for.
+std::filesystem::path contentDirFor(const Options& options, const EnvLookup& env,
+                                    const std::filesystem::path& programDir);
 // The data folder: --data-dir, else $XDG_DATA_HOME/dollhouse, else ~/.local/share/dollhouse.
 std::filesystem::path dataDirFor(const Options& options, const EnvLookup& env);
 

@@ -4,6 +4,10 @@
 #include <functional>
 #include <limits>
 
+#ifndef DOLLHOUSE_VERSION
+#define DOLLHOUSE_VERSION "unknown"
+#endif
+
 namespace app {
 
 namespace {
@@ -31,6 +35,7 @@ struct OptionInfo {
   std::string_view help;
   // Applies the value; returns what is wrong with it, or an empty string.
   std::function<std::string(Options&, std::string_view)> apply;
+  std::string_view shortName = {};  // such as "-h"; empty for none
 };
 
 const std::vector<OptionInfo>& optionTable() {
@@ -84,7 +89,8 @@ const std::vector<OptionInfo>& optionTable() {
          o.lang = std::string(v);
          return std::string();
        }},
-      {"--size", "WxH", "screen size in pixels (default 1920x1080)",
+      {"--size", "WxH", "headless: the screen size in pixels (default 1920x1080); in a window: the window's size (default "
+       "1280x720), the design letterboxed in it",
        [](Options& o, std::string_view v) {
          auto s = parseSize(v);
          if (!s) return std::string("expects WIDTHxHEIGHT in pixels, such as 1920x1080");
@@ -117,18 +123,24 @@ const std::vector<OptionInfo>& optionTable() {
          o.log = true;
          return std::string();
        }},
+      {"--version", "", "show the version and exit",
+       [](Options& o, std::string_view) {
+         o.version = true;
+         return std::string();
+       }},
       {"--help", "", "show this text",
        [](Options& o, std::string_view) {
          o.help = true;
          return std::string();
-       }},
+       },
+       "-h"},
   };
   return table;
 }
 
 const OptionInfo* findOption(std::string_view name) {
   for (auto& s : optionTable())
-    if (s.name == name) return &s;
+    if (s.name == name || (!s.shortName.empty() && s.shortName == name)) return &s;
   return nullptr;
 }
 
@@ -166,8 +178,8 @@ std::string usage() {
   std::string text =
       "usage: dollhouse [options]\n\nPlays the dollhouse in a window, or headless for scripted play.\n\n";
   for (auto& s : optionTable()) {
-    std::string left =
-        "  " + std::string(s.name) + (s.valueName.empty() ? "" : " " + std::string(s.valueName));
+    std::string left = "  " + (s.shortName.empty() ? "" : std::string(s.shortName) + ", ") + std::string(s.name) +
+                       (s.valueName.empty() ? "" : " " + std::string(s.valueName));
     if (left.size() < 22)
       left.resize(22, ' ');
     else
@@ -180,5 +192,7 @@ std::string usage() {
       "described in docs/HARNESS.md.\n";
   return text;
 }
+
+std::string versionLine() { return "dollhouse " DOLLHOUSE_VERSION " (Lift House, 电梯小屋)\n"; }
 
 }  // namespace app

@@ -28,6 +28,7 @@ struct Options {
   bool stats = false;
   bool log = false;
   bool help = false;
+  bool version = false;
 };
 
 // A command line that cannot be run; the message says which option and why.
@@ -41,5 +42,7 @@ std::variant<Options, OptionsError> parseOptions(std::span<const std::string_vie
 
 // The --help text.
 std::string usage();
+// The --version line: the program and the version it was built as.
+std::string versionLine();
 
 }  // namespace app

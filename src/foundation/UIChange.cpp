@@ -7,8 +7,19 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(UIChange)
 
-void UIChange::onPointerEnter(eng::PointerEventData&) { node().setLocalScale({1.2f, 1.2f, 1.2f}); }
+void UIChange::onPointerEnter(eng::PointerEventData&) {
+  if (!restingScale_) restingScale_ = node().localScale();
+  node().setLocalScale(*restingScale_ * kGrowth);
+}
 
-void UIChange::onPointerExit(eng::PointerEventData&) { node().setLocalScale({1, 1, 1}); }
+void UIChange::onPointerExit(eng::PointerEventData&) { restore(); }
+
+void UIChange::onDisable() { restore(); }
+
+void UIChange::restore() {
+  if (!restingScale_) return;
+  node().setLocalScale(*restingScale_);
+  restingScale_.reset();
+}
 
 }  // namespace game

@@ -350,6 +350,10 @@ INSTANTIATE_TEST_SUITE_P(Floor1, InvariantsScriptTest,
                          ::testing::Values("floor1_drop_into_containers.json", "floor1_fall_and_hop.json",
                                            "floor1_drop_beyond_right_limit.json",
                                            "floor1_full_bench_overflow.json", "floor1_bin_respawn.json",
-                                           "scene_switch_timeline.json", "touch_blocker.json"));
+                                           "scene_switch_timeline.json", "touch_blocker.json"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           // the script's stem: a name of letters, digits and underscores
+                           return std::filesystem::path(info.param).stem().string();
+                         });
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include "app/Launch.h"
 #include "app/Options.h"
@@ -38,6 +41,14 @@ TEST(Options, DefaultsLeaveMachineChoicesOpen) {
   EXPECT_EQ(o.scene, "Start");
   EXPECT_EQ(o.outDir, ".");
   EXPECT_FALSE(o.frames || o.seed || o.size || o.lang || o.dataDir || o.contentDir || o.dump || o.script || o.monkey);
+}
+
+TEST(Options, HelpHasAShortFormAndVersionIsAFlag) {
+  EXPECT_TRUE(std::get<app::Options>(parse({"-h"})).help);
+  EXPECT_TRUE(std::get<app::Options>(parse({"--version"})).version);
+  EXPECT_TRUE(std::holds_alternative<app::OptionsError>(parse({"--version=2"})));
+  EXPECT_NE(app::usage().find("  -h, --help"), std::string::npos);
+  EXPECT_EQ(app::versionLine().rfind("dollhouse ", 0), 0u);
 }
 
 TEST(Options, MonkeyPlaysWithItsSeed) {
@@ -92,11 +103,20 @@ TEST(Launch, FoldersFollowOptionsThenEnvironment) {
   o.dataDir = "/tmp/d";
   EXPECT_EQ(app::dataDirFor(o, env), "/tmp/d");
 
-  EXPECT_EQ(app::contentDirFor(o, env), DOLLHOUSE_CONTENT_DIR);
+  // Beside the program: a content folder next to it (the build tree), else the installed share folder.
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "dollhouse-launch-XXXXXX").string();
+  const fs::path root = mkdtemp(pattern.data());
+  fs::create_directories(root / "bin");
+  EXPECT_EQ(app::contentDirFor(o, env, root / "bin"), root / "share" / "dollhouse" / "content");
+  fs::create_directories(root / "bin" / "content");
+  EXPECT_EQ(app::contentDirFor(o, env, root / "bin"), root / "bin" / "content");
+  fs::remove_all(root);
+
   vars["DOLLHOUSE_CONTENT"] = "/env/content";
-  EXPECT_EQ(app::contentDirFor(o, env), "/env/content");
+  EXPECT_EQ(app::contentDirFor(o, env, "/usr/bin"), "/env/content");
   o.contentDir = "/cli/content";
-  EXPECT_EQ(app::contentDirFor(o, env), "/cli/content");
+  EXPECT_EQ(app::contentDirFor(o, env, "/usr/bin"), "/cli/content");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class RenderFixture : public ::testing::Test {
       : contentDir_(makeContentDir()),
         rt(eng::Runtime::Config{contentDir_.string(), contentDir_.string(), 1}),
         graphics(rt.graphics()),
-        window({windowSize, true, false, "render test"}),
+        window({.size = windowSize, .offscreen = true, .title = "render test"}),
         renderer(window, rt, graphics, {false, false, textureBudget}) {
     rt.createScene("Main");
     camera = &rt.createNode("Camera").addComponent<eng::Camera>();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -20,15 +21,35 @@ namespace platform {
 namespace {
 // A frame longer than this (a breakpoint, a dragged window) counts as this long, so nothing jumps.
 constexpr float kLongestFrameSeconds = 0.1f;
+// The window's icon: drawn from the content's SVG at a size window managers show well.
+constexpr int kIconPixels = 128;
+
+std::optional<ArgbImage> loadIcon(const std::filesystem::path& file, eng::Log& log) {
+  std::string error;
+  auto svg = SvgDocument::open(file, error);
+  if (!svg) {
+    log.error("the window has no icon: " + error);
+    return std::nullopt;
+  }
+  glm::ivec2 size(kIconPixels);
+  return svg->render(size, glm::ivec2(0), size);
+}
 }  // namespace
 
 SdlBackend::SdlBackend(Options options) : options_(options) {}
+
+std::string_view SdlBackend::title(std::string_view language) {
+  return language == "zh" ? "电梯小屋" : "Lift House";
+}
 
 SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::attach(eng::Runtime& rt) {
   SdlWindow::Options windowOptions;
   windowOptions.fullscreen = options_.fullscreen;
+  if (options_.size) windowOptions.size = *options_.size;
+  windowOptions.title = std::string(title(rt.device().language()));
+  windowOptions.icon = loadIcon(std::filesystem::path(rt.config().contentDir) / "dollhouse.svg", rt.log());
   window_ = std::make_unique<SdlWindow>(windowOptions);
   renderer_ = std::make_unique<SdlRenderer>(*window_, rt, rt.graphics());
   rt.log().debug(std::string("renderer: ") + std::string(renderer_->driverName()));
@@ -79,6 +100,13 @@ bool SdlBackend::pollEvents(eng::Runtime& rt) {
 
 float SdlBackend::nextFrameDelta() {
   auto now = Clock::now();
+  if (lastFrame_) {
+    auto due = *lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+    if (now < due) {
+      std::this_thread::sleep_until(due);
+      now = Clock::now();
+    }
+  }
   float delta = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count() : 1.0f / 60.0f;
   lastFrame_ = now;
   return std::clamp(delta, 0.0f, kLongestFrameSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 #include <chrono>
+#include <glm/glm.hpp>
+#include <string_view>
 #include <memory>
 #include <optional>
 
@@ -15,12 +17,17 @@ class TextService;
 
 // Plays in a window: SDL's events become touches and keys, each frame is drawn by the SDL renderer,
 // sounds go to SDL_mixer (or the virtual clock when no sound device opens). The frame time is the real
-// time between frames, paced by the display's refresh.
+// time between frames, paced by the display's refresh and never faster than the game's 60 frames a
+// second (a window nobody sees, SDL_VIDEODRIVER=offscreen, would otherwise spin).
 class SdlBackend : public Backend {
  public:
   struct Options {
     bool fullscreen = false;
+    std::optional<glm::ivec2> size;  // the window's size (default 1280x720)
   };
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+  // The window's title in the device's language.
+  static std::string_view title(std::string_view language);
   explicit SdlBackend(Options options);
   ~SdlBackend() override;
 

@@ -176,4 +176,30 @@ TEST_F(HelpersTest, UIChangeGrowsWhileTheFingerIsOverIt) {
   EXPECT_EQ(button.localScale(), glm::vec3(1));
 }
 
+// A floor button is small in the panel (0.55); pressed, it grows from that size, and the building is
+// hidden while the finger is still on it: shown again, the button is back at its own size.
+TEST_F(HelpersTest, UIChangeGrowsFromItsOwnSizeAndShrinksBackWhenHidden) {
+  auto& cam = main().addRoot("Main Camera");
+  cam.setPosition({0, 0, -10});
+  cam.addComponent<eng::Camera>().isMain = true;
+  auto& panel = main().addRoot("Panel");
+  auto& button = panel.addChild("Button");
+  button.setLocalScale({0.55f, 0.55f, 1});
+  button.addComponent<eng::BoxCollider>().size = {2, 2, 1};
+  button.addComponent<game::UIChange>();
+  eng::EventSystem::ensure(rt());
+  step();
+
+  rt().input().fingerDown(0, {960, 540});
+  step();
+  EXPECT_EQ(button.localScale(), glm::vec3(0.55f * 1.2f, 0.55f * 1.2f, 1.2f));
+  panel.setActive(false);  // the floor is shown, the building hidden
+  EXPECT_EQ(button.localScale(), glm::vec3(0.55f, 0.55f, 1));
+  rt().input().fingerUp(0);
+  step(2);
+  panel.setActive(true);
+  step();
+  EXPECT_EQ(button.localScale(), glm::vec3(0.55f, 0.55f, 1));
+}
+
 }  // namespace

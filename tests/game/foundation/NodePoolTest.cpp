@@ -136,7 +136,9 @@ TEST_F(NodePoolTest, AnEffectEndsItsNodeTheWayItIsTold) {
     EXPECT_TRUE(node->activeSelf());
     stepSeconds(0.2);
     EXPECT_EQ(bool(node), c.exists);
-    if (node) EXPECT_EQ(node->activeSelf(), c.active);
+    if (node) {
+      EXPECT_EQ(node->activeSelf(), c.active);
+    }
     EXPECT_EQ(pool.FindUsable("Puff") != nullptr, c.usable);
   }
 }
