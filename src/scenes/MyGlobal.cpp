@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/Device.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
@@ -201,12 +202,28 @@ void MyGlobal::OnLoadSceneDone(SceneNameType scene) {
   if (IsFloor(scene)) services.FloorEntered(scene);
 }
 
+float MyGlobal::DragZ() const {
+  float z = float(ondragZPos);
+  eng::Camera* cam = SceneCamera();
+  if (!cam) return z;
+  constexpr float kMargin = 0.5f;
+  // The view runs toward +z: the nearest z still drawn is the camera's plus its near plane.
+  return std::max(z, cam->node().position().z + cam->nearClipPlane + kMargin);
+}
+
 float MyGlobal::CameraXFor(SceneNameType scene) const {
   eng::Runtime& rt = runtime();
   DontDestory& keeper = DontDestory::Instance(rt);
   if (auto it = keeper.sceneCamPos.find(scene); it != keeper.sceneCamPos.end()) return it->second;
-  if (eng::Node* left = leftRange.live()) return left->position().x + keeper.HalfScreenWidth_World();
-  return 0;
+  eng::Node* left = leftRange.live();
+  if (!left) return 0;
+  // Half the screen is the world distance from pixel 0 to pixel width / 2 in whole pixels (integer
+  // halving), so a first visit looks the same to the pixel on every width, odd ones included.
+  eng::Camera* cam = SceneCamera();
+  if (!cam) return left->position().x + keeper.HalfScreenWidth_World();
+  int width = rt.device().screenSize().x;
+  float half = cam->screenToWorldPoint({float(width / 2), 0, 0}).x - cam->screenToWorldPoint({0, 0, 0}).x;
+  return left->position().x + std::abs(half);
 }
 
 void MyGlobal::PlaceCamera(SceneNameType scene) {

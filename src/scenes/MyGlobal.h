@@ -68,6 +68,11 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   // "Right". A missing marker leaves its side open.
   glm::vec2 Fit_InScene(glm::vec2 point) const;
 
+  // The z a held item is carried at: ondragZPos, nearer the viewer than anything lying in the scene,
+  // but never nearer the main camera than its near plane (plus a margin), or the item would not be
+  // drawn while held.
+  float DragZ() const;
+
   // The camera x a scene is shown at: where it was left, else with the screen's left edge on "Left",
   // else 0.
   float CameraXFor(SceneNameType scene) const;
