@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManager.h"
+#include "characters/CharacterPoint.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Device.h"
 #include "engine/physics/BoxCollider.h"
@@ -63,6 +64,7 @@ void MyGlobal::describe(eng::FieldTable<MyGlobal>& t) {
       .field("allSceneObj", &MyGlobal::allSceneObj)
       .field("myFood", &MyGlobal::myFood)
       .field("compoundTarget", &MyGlobal::compoundTarget)
+      .field("characterPoints", &MyGlobal::characterPoints)
       .field("hideBanshiScenes", &MyGlobal::hideBanshiScenes)
       .field("hideBackBtnScenes", &MyGlobal::hideBackBtnScenes)
       .field("unUseDayLightScenes", &MyGlobal::unUseDayLightScenes);

@@ -24,6 +24,8 @@ class FieldTable;
 
 namespace game {
 
+class CharacterPoint;
+
 // The game-wide state of "Main": the scene roots and which one is shown, the shown scene's left and
 // right range markers, where dragged things go, the shared templates and sprite tables. Reacts to every
 // finished scene switch: music, camera placement, visit counters.
@@ -54,6 +56,8 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   // Food combinations: the ingredients (in this order) and what they make.
   std::map<std::vector<FoodEnum>, FoodEnum> compoundTarget{
       {{FoodEnum::hamburger_Piece, FoodEnum::hamburger_Bread}, FoodEnum::stackFood}};
+  // The places the characters left in each floor at its last switch; they live while the game runs.
+  std::map<SceneNameType, std::vector<eng::Ref<CharacterPoint>>> characterPoints;
   std::vector<SceneNameType> hideBanshiScenes;     // scenes without the character panel
   std::vector<SceneNameType> hideBackBtnScenes;    // scenes without the back button
   std::vector<SceneNameType> unUseDayLightScenes;  // scenes the night shade never darkens

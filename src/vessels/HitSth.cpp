@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyUtil.h"
+#include "scenes/DontDestory.h"
 #include "vessels/ActiveScene.h"
 #include "vessels/Goods.h"
 #include "vessels/ICharaVesselPar.h"
@@ -31,10 +32,14 @@ void HitSth::_HitHand_OnDrag(eng::BoxCollider& itemColl, eng::Ref<eng::Node>& ha
   Goods* goods = itemColl.node().getComponent<Goods>();
   if (!goods || !goods->canHitCharacter) return;
 
+  // Every hand of every character, front-most first; the walk skips those that take no part.
   std::vector<ICharaSlot*> hands;
-  for (ICharaVesselPar* par : FindAllTypes<ICharaVesselPar>())
-    for (ICharaSlot* slot : par->SlotsOf(_MyTitleEnum::characters_hand))
-      if (slot) hands.push_back(slot);
+  if (DontDestory* keeper = DontDestory::Existing(runtime())) {
+    auto it = keeper->AllCharaVesselDic.find(_MyTitleEnum::characters_hand);
+    if (it != keeper->AllCharaVesselDic.end())
+      for (const eng::Ref<eng::Component>& ref : it->second)
+        if (auto* slot = dynamic_cast<ICharaSlot*>(ref.live())) hands.push_back(slot);
+  }
   std::stable_sort(hands.begin(), hands.end(), [](ICharaSlot* a, ICharaSlot* b) {
     return a->SlotNode().position().z < b->SlotNode().position().z;
   });

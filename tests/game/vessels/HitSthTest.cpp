@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/vessels/VesselFixture.h"
 #include "vessels/HitSth.h"
+#include "characters/CharacterHand.h"
 #include "vessels/ICharaVesselPar.h"
 
 namespace {
@@ -110,14 +111,11 @@ TEST_F(HitSthTest, TheFrontMostCarrierWithAWillingSlotTakesTheItemInTheItemsOrde
   EXPECT_EQ(log, (std::vector<std::string>{"Main/Front/Head"}));
 }
 
-// A hand a toy can be carried over.
+// A hand a toy can be carried over: hands are found through the registry of body slots.
 TEST_F(HitSthTest, AFreeLeftArmLiftsUnderATheToyAndLowersWhenItLeaves) {
-  std::vector<std::string> log;
   eng::Node& chara = main().addRoot("Chara");
-  auto& c = chara.addComponent<FakeCarrier>();
-  c.log = &log;
-  c.addSlot(_MyTitleEnum::characters_hand, "LArm", true);
-  eng::Node& arm = *chara.find("LArm");
+  eng::Node& arm = chara.addChild("LArm");
+  arm.addComponent<game::CharacterHand>();
   arm.setPosition({1, 1, 0});
   auto& toy = addItem("Toy", {1, 1, 0}, {1, 1});
   eng::Ref<eng::Node> hand;

@@ -1,0 +1,33 @@
+#pragma once
+#include "characters/CharaVessel.h"
+
+namespace game {
+
+class CantEatTitle;
+
+// The mouth: eats food held to it. Until food exists it takes nothing.
+class CharaMouthVessel : public CharaVessel {
+  ENG_COMPONENT(CharaMouthVessel, CharaVessel)
+
+ public:
+  CharaMouthVessel();
+  eng::Ref<CantEatTitle> cantEatTitle;
+  static void describe(eng::FieldTable<CharaMouthVessel>& t);
+
+  bool CanInVessel(Goods& goods) override;
+
+ protected:
+  void onStart() override;
+};
+
+// The back: wears one pair of wings. Until wings exist it takes nothing.
+class CharaWingVessel : public CharaVessel {
+  ENG_COMPONENT(CharaWingVessel, CharaVessel)
+
+ public:
+  CharaWingVessel();
+  static void describe(eng::FieldTable<CharaWingVessel>&) {}
+  bool CanInVessel(Goods& goods) override;
+};
+
+}  // namespace game
