@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/Character.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -103,12 +104,12 @@ void WaterVessel::SetPlainMaterial(eng::Node& item) {
     if (sr->material == WaterMat()) sr->material = SpriteDefaultMat();
 }
 
-void WaterVessel::BackBan(Goods& character) {
+void WaterVessel::BackBan(Character& character) {
   for (eng::SpriteRenderer* sr : character.node().getComponentsInChildren<eng::SpriteRenderer>(true))
     sr->material = spriteDefaultMat.empty() ? SpriteDefaultMat() : spriteDefaultMat;
 }
 
-void WaterVessel::BackScene(Goods& character) {
+void WaterVessel::BackScene(Character& character) {
   SetWaterMaterial(character.node(), character.node().position().y + kCharacterSink);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "characters/ICharaVessel_LoadScene.h"
 #include "engine/core/Types.h"
 #include "vessels/Vessel.h"
 
@@ -9,7 +10,7 @@ namespace game {
 // A water surface: a dropped item moves onto the surface line, then sinks below it and bobs there (a
 // character only sinks, deeper). What lies under the surface is drawn with the water material, tinted
 // and faded below the line.
-class WaterVessel : public Vessel {
+class WaterVessel : public Vessel, public ICharaVessel_LoadScene {
   ENG_COMPONENT(WaterVessel, Vessel)
 
  public:
@@ -37,8 +38,8 @@ class WaterVessel : public Vessel {
   // The sink (and, for anything but a character, the bob) once the item is on the surface.
   virtual void InWaterGoodsMove(Goods& goods, glm::vec3 endLocalPos);
   // The character leaves for the panel at a floor switch, and is put back as the floor is shown.
-  void BackBan(Goods& character);
-  void BackScene(Goods& character);
+  void BackBan(Character& character) override;
+  void BackScene(Character& character) override;
 
   // Every sprite of the subtree drawn as in this water, tinted below the world height `surfaceY`.
   void SetWaterMaterial(eng::Node& item, float surfaceY) const;
