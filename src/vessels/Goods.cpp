@@ -18,6 +18,7 @@
 #include "vessels/HitSth.h"
 #include "vessels/MyGroundLine.h"
 #include "vessels/Vessel.h"
+#include "vessels/WaterVessel.h"
 
 namespace game {
 
@@ -123,6 +124,10 @@ void Goods::onStart() {
   OnInTrash.add(*this, [this] { RebuildAndInVessel(); });
   MyOnTouchDown.add(*this, [this] { MouseDown(); });
   MyOnTouchUp.add(*this, [this] { MouseUp(); });
+  // Whatever leaves a container while in water is drawn plainly again.
+  onOutVessel.add(*this, [this](Vessel*) {
+    if (node().getComponentInParent<WaterVessel>()) WaterVessel::SetPlainMaterial(node());
+  });
 }
 
 void Goods::KillTweens() {
