@@ -31,6 +31,7 @@ struct OptionInfo {
   std::string_view help;
   // Applies the value; returns what is wrong with it, or an empty string.
   std::function<std::string(Options&, std::string_view)> apply;
+  std::string_view shortName = {};  // "-h": the same option in one letter
 };
 
 const std::vector<OptionInfo>& optionTable() {
@@ -121,14 +122,15 @@ const std::vector<OptionInfo>& optionTable() {
        [](Options& o, std::string_view) {
          o.help = true;
          return std::string();
-       }},
+       },
+       "-h"},
   };
   return table;
 }
 
 const OptionInfo* findOption(std::string_view name) {
   for (auto& s : optionTable())
-    if (s.name == name) return &s;
+    if (s.name == name || (!s.shortName.empty() && s.shortName == name)) return &s;
   return nullptr;
 }
 
@@ -166,8 +168,8 @@ std::string usage() {
   std::string text =
       "usage: dollhouse [options]\n\nPlays the dollhouse in a window, or headless for scripted play.\n\n";
   for (auto& s : optionTable()) {
-    std::string left =
-        "  " + std::string(s.name) + (s.valueName.empty() ? "" : " " + std::string(s.valueName));
+    std::string left = "  " + (s.shortName.empty() ? "" : std::string(s.shortName) + ", ") + std::string(s.name) +
+                       (s.valueName.empty() ? "" : " " + std::string(s.valueName));
     if (left.size() < 22)
       left.resize(22, ' ');
     else
