@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resource/ResourceCodec.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/LeftOut.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -199,6 +200,12 @@ void MyGlobal::OnLoadSceneDone(SceneNameType scene) {
   OutsideServices& services = OutsideServices::Instance(rt);
   if (IsFloor(keeper.lastSceneName)) services.FloorLeft(keeper.lastSceneName);
   if (IsFloor(scene)) services.FloorEntered(scene);
+}
+
+bool MyGlobal::CanEnter(SceneNameType scene) const {
+  auto it = allSceneObj.find(scene);
+  eng::Node* root = it == allSceneObj.end() ? nullptr : it->second.get();
+  return !root || !root->getComponent<eng::LeftOut>();
 }
 
 float MyGlobal::CameraXFor(SceneNameType scene) const {

@@ -68,6 +68,10 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   // "Right". A missing marker leaves its side open.
   glm::vec2 Fit_InScene(glm::vec2 point) const;
 
+  // Whether the child can go into a scene: not when its root is only a stand-in for a floor whose file
+  // could not be read (the rest of the building plays on without it).
+  bool CanEnter(SceneNameType scene) const;
+
   // The camera x a scene is shown at: where it was left, else with the screen's left edge on "Left",
   // else 0.
   float CameraXFor(SceneNameType scene) const;

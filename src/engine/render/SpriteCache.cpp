@@ -30,7 +30,7 @@ std::shared_ptr<const Sprite> SpriteCache::load(std::string_view path) {
   }
   auto size = readPictureSize(*file);
   if (!size || size->x <= 0 || size->y <= 0) {
-    log_.debug("sprite \"" + std::string(path) + "\" has no readable size: " + file->string());
+    log_.warning("sprite \"" + std::string(path) + "\" has no readable size: " + file->string());
     return nullptr;
   }
   auto sprite = std::make_shared<Sprite>();
@@ -46,7 +46,7 @@ std::shared_ptr<const Sprite> SpriteCache::load(std::string_view path) {
         (*pivot)[1].is_number())
       sprite->pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
     else
-      log_.debug("sprite sidecar without a pivot [x, y]: " + sidecar->string());
+      log_.warning("sprite sidecar without a pivot [x, y]: " + sidecar->string());
   }
   return sprite;
 }
