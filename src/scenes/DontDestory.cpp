@@ -69,6 +69,10 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType next, bool inOrOut) {
     runtime().log().debug("a scene switch is on screen: the switch to " + name(next) + " is ignored");
     return;
   }
+  if (inOrOut && !MyGlobal::Instance(runtime()).CanEnter(next)) {
+    runtime().log().debug(name(next) + " cannot be entered: its file could not be read");
+    return;
+  }
   if (!inOrOut && next == SceneNameType::Nothing && sceneNameLayer.empty()) {
     runtime().log().debug("going back with nowhere to go back to: staying");
     return;

@@ -52,7 +52,8 @@ class DontDestory : public MonoSingleton<DontDestory> {
 
   // Switches the game scene behind the in-game loading screen. Going in (true) remembers the current
   // scene to come back to; going out to Nothing goes back to the remembered one. A request while a
-  // switch is on screen is ignored (two fingers on two floor buttons in one frame switch once).
+  // switch is on screen is ignored (two fingers on two floor buttons in one frame switch once), and so is
+  // going into a floor whose file could not be read.
   void LoadSceneFakeAsync(SceneNameType next, bool inOrOut);
   // True from a switch request until its loading screen has closed.
   bool IsSwitching() const { return switching_; }

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/resource/ResourceCodec.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/LeftOut.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -211,6 +212,12 @@ float MyGlobal::DragZ() const {
   constexpr float kMargin = 0.5f;
   // The view runs toward +z: the nearest z still drawn is the camera's plus its near plane.
   return std::max(z, cam->node().position().z + cam->nearClipPlane + kMargin);
+}
+
+bool MyGlobal::CanEnter(SceneNameType scene) const {
+  auto it = allSceneObj.find(scene);
+  eng::Node* root = it == allSceneObj.end() ? nullptr : it->second.get();
+  return !root || !root->getComponent<eng::LeftOut>();
 }
 
 float MyGlobal::CameraXFor(SceneNameType scene) const {

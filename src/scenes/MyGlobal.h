@@ -77,6 +77,10 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   // drawn while held.
   float DragZ() const;
 
+  // Whether the child can go into a scene: not when its root is only a stand-in for a floor whose file
+  // could not be read (the rest of the building plays on without it).
+  bool CanEnter(SceneNameType scene) const;
+
   // The camera x a scene is shown at: where it was left, else with the screen's left edge on "Left",
   // else 0.
   float CameraXFor(SceneNameType scene) const;

@@ -35,6 +35,16 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_FALSE(o.help);
 }
 
+TEST(Options, HelpHasAShortName) {
+  for (std::string_view flag : {"--help", "-h"}) {
+    auto result = parse({"--headless", flag});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(result)) << flag;
+    EXPECT_TRUE(std::get<app::Options>(result).help) << flag;
+  }
+  EXPECT_NE(app::usage().find("-h, --help"), std::string::npos);
+  EXPECT_TRUE(std::holds_alternative<app::OptionsError>(parse({"-x"})));
+}
+
 TEST(Options, DefaultsLeaveMachineChoicesOpen) {
   auto o = std::get<app::Options>(parse({}));
   EXPECT_FALSE(o.headless);

@@ -141,6 +141,7 @@ TEST_F(AudioTest, DamagedClipFilesAreRefusedWithAReason) {
   for (const Case& c :
        {Case{"text", "hello, this is no sound"}, Case{"ogg_cut_after_its_first_page", ogg.substr(0, 200)},
         Case{"ogg_with_a_corrupt_first_page", ogg.substr(0, 30) + "x" + ogg.substr(31)},
+        Case{"ogg_cut_in_half", ogg.substr(0, ogg.size() / 2)},
         Case{"wav_without_samples", wav.substr(0, 36)},
         Case{"wav_without_format", wav.substr(0, 12) + wav.substr(36)}}) {
     fs::path file = dir_ / "bad" / c.name;

@@ -8,6 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/LeftOut.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 
@@ -149,7 +151,6 @@ TEST_F(SceneFileTest, HooksRunInTreeOrderOnceTheWholeFileIsBuilt) {
 }
 
 TEST_F(SceneFileTest, BrokenFilesNameFileLocationAndReason) {
-  write("resources/Loop.json", R"({"template": {"name": "Loop", "children": [{"template": "Loop"}]}})");
   struct Case {
     const char* what;
     const char* text;
@@ -175,8 +176,6 @@ TEST_F(SceneFileTest, BrokenFilesNameFileLocationAndReason) {
        "unknown key \"postion\" of a node"},
       {"missing template", R"({"roots": [{"template": "Effect/None"}]})", "", "/roots/0/template",
        "no template \"Effect/None\""},
-      {"template inside itself", R"({"roots": [{"template": "Loop"}]})", "resources/Loop.json",
-       "/template/children/0/template", "contains itself"},
       {"event target missing", R"({"roots": [{"name": "A", "components": [
          {"type": "FileButton", "onClick": [{"target": "Nowhere", "method": "Open"}]}]}]})",
        "", "/roots/0/components/0/onClick/0", "no node at path \"Nowhere\""},
@@ -201,6 +200,54 @@ TEST_F(SceneFileTest, BrokenFilesNameFileLocationAndReason) {
   }
   EXPECT_TRUE(rt_->scenes().empty());  // a failed file leaves nothing behind
   EXPECT_TRUE(log_.empty());           // and runs no hook
+}
+
+// A template whose own file is damaged loses that piece only; a mistake in the including file itself (a
+// template that is not there) still fails the file, as in the cases above.
+TEST_F(SceneFileTest, ADamagedTemplateIsLeftOutAndTheRestLoads) {
+  write("resources/Floors/Cut.json", R"({"template": {"name": "Cut", "children": [{"name": "Ro)");
+  write("resources/Loop.json", R"({"template": {"name": "Loop", "children": [{"template": "Loop"}]}})");
+  write("resources/Nested.json", R"({"template": {"name": "Nested", "children": [{"template": "Floors/Cut"}]}})");
+  write("resources/Effect/Puff.json", R"({"template": {"name": "Puff", "children": [{"name": "Cloud"}]}})");
+  struct Case {
+    const char* path;      // the node that stands in
+    const char* template_;
+    const char* reason;    // in the stand-in and the log line
+  };
+  const Case cases[] = {
+      {"Room/Cut", "Floors/Cut", "resources/Floors/Cut.json: at line 1, column 55: bad JSON"},
+      {"Room/Loop", "Loop", "resources/Loop.json: at /template/children/0/template: template \"Loop\" contains itself"},
+      {"Room/Nested/Cut", "Floors/Cut", "resources/Floors/Cut.json"},  // left out inside a sound template
+  };
+  eng::Scene& s = load(R"({"roots": [{"name": "Room", "components": [{"type": "FileProbe", "tag": "room",
+    "target": "Room/Cut"}], "children": [{"template": "Floors/Cut", "pos": [1, 2, 0]}, {"template": "Loop"},
+    {"template": "Nested"}, {"template": "Effect/Puff"}]}]})",
+                       "broken.json");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    eng::Node* standIn = s.find(c.path);
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_FALSE(standIn->activeSelf());
+    EXPECT_TRUE(standIn->children().empty());
+    auto* mark = standIn->getComponent<eng::LeftOut>();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->templatePath, c.template_);
+    EXPECT_NE(mark->reason.find(c.reason), std::string::npos) << mark->reason;
+  }
+  EXPECT_EQ(s.find("Room/Cut")->localPosition(), glm::vec3(1, 2, 0));  // the instance's own keys still apply
+  EXPECT_NE(s.find("Room/Puff/Cloud"), nullptr);                       // the rest is whole
+  EXPECT_EQ(s.find("Room")->getComponent<FileProbe>()->target.get(), s.find("Room/Cut"));
+  bool named = false;
+  for (auto& line : rt_->log().recent())
+    named |= line.find("broken.json: at /roots/0/children/0/template: left out the template \"Floors/Cut\", "
+                       "which cannot be read: resources/Floors/Cut.json: at line 1") != std::string::npos;
+  EXPECT_TRUE(named);
+
+  // The damaged template file itself still fails where it is built on its own (the content check).
+  auto loop = rt_->resources().readTemplate("Loop");
+  ASSERT_NE(loop, nullptr);
+  EXPECT_THROW(eng::buildTemplate(*rt_, *loop), eng::LoadError);
+  EXPECT_THROW(rt_->resources().readTemplate("Floors/Cut"), eng::LoadError);
 }
 
 TEST_F(SceneFileTest, TemplatesGiveIndependentCopies) {

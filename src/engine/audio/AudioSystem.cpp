@@ -36,7 +36,7 @@ std::shared_ptr<const AudioClip> AudioSystem::loadClip(std::string_view path) {
   }
   auto format = readClipFormat(*file);
   if (auto* reason = std::get_if<std::string>(&format)) {
-    runtime_.log().debug("the sound clip \"" + std::string(path) + "\" cannot be read: " + *reason);
+    runtime_.log().warning("the sound clip \"" + std::string(path) + "\" cannot be read: " + *reason);
     return nullptr;
   }
   const ClipFormat& f = std::get<ClipFormat>(format);
@@ -66,7 +66,7 @@ std::vector<std::shared_ptr<const AudioClip>> AudioSystem::loadClips(std::string
 bool AudioSystem::preload(const AudioClip& clip) {
   std::string error;
   if (output_->prepare(clip, error)) return true;
-  runtime_.log().debug("the sound clip \"" + clip.path + "\" cannot be played: " + error);
+  runtime_.log().warning("the sound clip \"" + clip.path + "\" cannot be played: " + error);
   return false;
 }
 
@@ -93,6 +93,7 @@ void AudioSystem::forgetEnded() {
 VoiceId AudioSystem::play(const AudioClip& clip, float volume, bool loop, bool music) {
   forgetEnded();
   volume = std::clamp(volume, 0.0f, 1.0f);
+  if (!preload(clip)) return 0;  // a file the device cannot decode is said once, as a warning
   std::string error;
   VoiceId outputVoice = output_->play(clip, {volume * masterVolume_, loop, music}, error);
   if (!outputVoice) {

@@ -32,6 +32,7 @@ uint64_t le64(const uint8_t* p) { return uint64_t(le32(p)) | uint64_t(le32(p + 4
 
 constexpr size_t kOggHeader = 27;
 constexpr size_t kOggMaxPage = kOggHeader + 255 + 255 * 255;
+constexpr uint8_t kOggEndOfStream = 0x04;  // header flag of a stream's last page
 
 // The page checksum: CRC-32 with polynomial 0x04C11DB7, unreflected, over the page with its checksum
 // field zeroed. Checking it keeps a chance "OggS" inside compressed data from passing for a page.
@@ -96,14 +97,18 @@ std::variant<ClipFormat, std::string> readOgg(std::ifstream& in, uint64_t fileSi
   uint64_t tailStart = fileSize > kOggMaxPage ? fileSize - kOggMaxPage : 0;
   Bytes tail = readAt(in, tailStart, static_cast<size_t>(fileSize - tailStart));
   std::optional<int64_t> lastGranule;
+  bool ended = false;
   for (size_t at = 0; at + kOggHeader <= tail.size(); ++at) {
     auto page = oggPageAt(tail, at);
     if (!page || page->serial != first->serial || page->granule < 0) continue;
     lastGranule = page->granule;
+    ended = (page->flags & kOggEndOfStream) != 0;
     at += page->size - 1;
   }
   // The header pages end at granule 0: a stream cut before its first sound page has no samples.
   if (!lastGranule || *lastGranule == 0) return std::string("no samples");
+  // A file cut short still ends on whole pages often enough; only the stream's own last page says so.
+  if (!ended) return std::string("cut short: the stream has no last page");
   format.frames = *lastGranule;
   return format;
 }

@@ -24,4 +24,9 @@ void Log::error(std::string_view line) {
   std::cerr << line << '\n';
 }
 
+void Log::warning(std::string_view line) {
+  if (!warned_.emplace(line).second) return;
+  error("warning: " + std::string(line));
+}
+
 }  // namespace eng

@@ -70,7 +70,7 @@ std::shared_ptr<const Sprite> SpriteCache::load(std::string_view path) {
   }
   auto size = readPictureSize(*file);
   if (!size || size->x <= 0 || size->y <= 0) {
-    log_.debug("sprite \"" + std::string(path) + "\" has no readable size: " + file->string());
+    log_.warning("sprite \"" + std::string(path) + "\" has no readable size: " + file->string());
     return nullptr;
   }
   auto sprite = std::make_shared<Sprite>();
@@ -84,7 +84,7 @@ std::shared_ptr<const Sprite> SpriteCache::load(std::string_view path) {
     if (facts.pivot) sprite->pivot = *facts.pivot;
     sprite->opaque = facts.opaque;
     sprite->holes = facts.holesOf(*size);
-    if (!facts.problem.empty()) log_.debug("sprite sidecar " + sidecar->string() + ": " + facts.problem);
+    if (!facts.problem.empty()) log_.warning("sprite sidecar " + sidecar->string() + ": " + facts.problem);
   }
   return sprite;
 }

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/resource/Resources.h"
+#include "engine/scene/LeftOut.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -153,12 +155,32 @@ std::unique_ptr<Node> TreeReader::readTemplateInstance(const json& data) {
     LoadScope at(ctx_, "template");
     if (std::find(templateChain_.begin(), templateChain_.end(), path) != templateChain_.end())
       ctx_.fail("template " + inQuotes(path) + " contains itself");
-    auto tpl = runtime_.resources().readTemplate(path);
-    if (!tpl) ctx_.fail("no template " + inQuotes(path) + " below resources/");
-    root = buildTemplate(runtime_, *tpl, templateChain_);
+    if (!runtime_.resources().find(path, Resources::kTemplateExtensions))
+      ctx_.fail("no template " + inQuotes(path) + " below resources/");
+    try {
+      auto tpl = runtime_.resources().readTemplate(path);
+      if (!tpl) ctx_.fail("no template " + inQuotes(path) + " below resources/");
+      root = buildTemplate(runtime_, *tpl, templateChain_);
+    } catch (const LoadError& e) {
+      // The template's own file is damaged (the mistake is not in this file): one piece is lost rather
+      // than the whole file.
+      if (e.file() == ctx_.file()) throw;
+      root = leftOut(path, e);
+    }
   }
   readNodeProperties(*root, data);
   return root;
+}
+
+std::unique_ptr<Node> TreeReader::leftOut(const std::string& path, const LoadError& error) {
+  runtime_.log().error(ctx_.file() + ": at " + ctx_.location() + ": left out the template " + inQuotes(path) +
+                       ", which cannot be read: " + error.what());
+  auto node = std::make_unique<Node>(runtime_, path.substr(path.rfind('/') + 1));
+  node->setActive(false);
+  auto& mark = static_cast<LeftOut&>(node->addComponent(std::make_unique<LeftOut>(), Node::Hooks::Defer));
+  mark.templatePath = path;
+  mark.reason = error.what();
+  return node;
 }
 
 void TreeReader::readNodeProperties(Node& node, const json& data) {

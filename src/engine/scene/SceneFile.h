@@ -45,7 +45,10 @@ class TreeReader {
 
  private:
   std::unique_ptr<Node> readPlainNode(const nlohmann::json& data);
+  // A template whose own file is damaged is left out: an error line names the file and the place, and an
+  // inactive empty node with a LeftOut stands in (named as the template's file), so the rest still loads.
   std::unique_ptr<Node> readTemplateInstance(const nlohmann::json& data);
+  std::unique_ptr<Node> leftOut(const std::string& path, const LoadError& error);
   // name, active, pos, rot, scale, layer where present.
   void readNodeProperties(Node& node, const nlohmann::json& data);
   void readComponent(Node& node, const nlohmann::json& data);

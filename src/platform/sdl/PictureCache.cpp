@@ -220,7 +220,7 @@ PictureCache::Picture* PictureCache::fileEntry(const eng::Sprite& sprite) {
   p.rasterSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(sprite.pixelSize * filesScale_)));
   p.tiles = layOut(p.rasterSize);
   if (p.tiles.front().rect.w > maxTexture_.x || p.tiles.front().rect.h > maxTexture_.y) {
-    log_.debug("picture too large for a texture: " + key);
+    log_.warning("picture too large for a texture: " + key);
     p.failed = true;
     return &p;
   }
@@ -228,7 +228,7 @@ PictureCache::Picture* PictureCache::fileEntry(const eng::Sprite& sprite) {
     std::string error;
     p.svg = SvgDocument::open(sprite.file, error);
     if (!p.svg) {
-      log_.debug("cannot read picture " + key + ": " + error);
+      log_.warning("cannot read picture " + key + ": " + error);
       p.failed = true;
     }
   }
@@ -306,7 +306,7 @@ bool PictureCache::rasteriseFile(Picture& p, Tile& tile) {
   } else {
     auto image = loadBitmap(p.file, p.rasterSize);
     if (!image) {
-      log_.debug("cannot read picture " + p.file + ": " + IMG_GetError());
+      log_.warning("cannot read picture " + p.file + ": " + IMG_GetError());
       p.failed = true;
       return false;
     }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <cctype>
 #include <cstring>
 
 namespace platform {
@@ -43,6 +44,8 @@ std::unique_ptr<SvgDocument> SvgDocument::open(const std::filesystem::path& file
   if (!handle) {
     error = err ? err->message : "cannot read the file";
     if (err) g_error_free(err);
+    // librsvg's XML messages end in a line break; the error goes into a line of its own.
+    while (!error.empty() && std::isspace(static_cast<unsigned char>(error.back()))) error.pop_back();
     return nullptr;
   }
   rsvg_handle_set_dpi(handle, 96);

@@ -12,6 +12,9 @@
 #include "platform/services/Services.h"
 #include "scenes/Back_Btn.h"
 #include "scenes/FloorButton.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/LeftOut.h"
+#include "engine/text/TextRenderer.h"
 #include "scenes/OutsideServices.h"
 
 namespace {
@@ -188,6 +191,47 @@ TEST_F(SceneSwitchTest, ASecondRequestDuringASwitchIsIgnored) {
   // Once the screen has closed the next request goes through.
   switchTo(Scene::Nothing, false);
   EXPECT_EQ(shownRoots(), std::vector<std::string>{"SelectRoom"});
+}
+
+TEST_F(SceneSwitchTest, AFloorThatCouldNotBeReadIsGreyedAndRefusesTheTapWithASound) {
+  node("Floor2").addComponent<eng::LeftOut>().templatePath = "Floors/Floor2";  // as a damaged file leaves it
+  struct Button {
+    Scene scene;
+    bool locked;
+  };
+  std::vector<game::FloorButton*> buttons;
+  for (const Button& b : {Button{Scene::Floor1, false}, Button{Scene::Floor2, true}}) {
+    eng::Node& n = node("SelectRoom").addChild(name(b.scene) + "Button");
+    n.addComponent<eng::SpriteRenderer>();
+    n.addChild("Number").addComponent<eng::TextRenderer>().color = {0.7f, 0.3f, 0.2f, 1};
+    buttons.push_back(&n.addComponent<game::FloorButton>());
+    buttons.back()->sceneType = b.scene;
+  }
+  step();
+  EXPECT_FALSE(buttons[0]->locked);
+  EXPECT_EQ(buttons[0]->node().getComponent<eng::SpriteRenderer>()->color, eng::Color(1));
+  ASSERT_TRUE(buttons[1]->locked);
+  const float shade = game::FloorButton::kLockedShade;
+  EXPECT_EQ(buttons[1]->node().getComponent<eng::SpriteRenderer>()->color, eng::Color(shade, shade, shade, 1));
+  EXPECT_EQ(buttons[1]->node().find("Number")->getComponent<eng::TextRenderer>()->color,
+            eng::Color(0.7f * shade, 0.3f * shade, 0.2f * shade, 1));
+
+  buttons[1]->Click();
+  step();
+  bool refused = false;
+  for (auto& item : game::AudioManager::Instance(rt()).SourceItems)
+    refused = refused || item->audioname == game::SoundTypeName(game::FloorButton::kLockedSound);
+  EXPECT_TRUE(refused);
+  stepSeconds(3.1);
+  EXPECT_EQ(shownRoots(), std::vector<std::string>{"SelectRoom"});
+  EXPECT_TRUE(keeper().sceneNameLayer.empty());
+  keeper().LoadSceneFakeAsync(Scene::Floor2, true);  // nor does any other way in
+  stepSeconds(3.1);
+  EXPECT_EQ(shownRoots(), std::vector<std::string>{"SelectRoom"});
+
+  buttons[0]->Click();  // the other floors still open
+  stepSeconds(3.1);
+  EXPECT_EQ(shownRoots(), std::vector<std::string>{"Floor1"});
 }
 
 TEST_F(SceneSwitchTest, TheBackControlGoesBackWithItsSound) {
