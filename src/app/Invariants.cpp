@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
+#include "foundation/Effect.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "scenes/MyDataInfo.h"
@@ -33,6 +34,8 @@ namespace {
 // The longest an item may go untouchable: the bin's swallow (0.8 s) followed by the respawn (1 s
 // waiting, 0.5 s growing, 0.3 s dropping back) takes 2.6 s.
 constexpr double kColliderOffSeconds = 5;
+// A puff is shown for its delay; a few frames more are allowed before it counts as never ended.
+constexpr double kEffectGraceSeconds = 0.5;
 // The longest an item may be on its way between places (a fall, a hop, a slide into the bin).
 constexpr double kBetweenPlacesSeconds = 5;
 // Checks in a row a container's count may disagree with what it holds: an item the scene data puts
@@ -89,6 +92,12 @@ struct InvariantChecker::State {
   uint64_t checks = 0;
   std::unordered_map<uint64_t, ItemMemory> items;     // by the item's object id
   std::unordered_map<uint64_t, int> countMismatches;  // by the container's object id: checks in a row
+  struct EffectShown {
+    uint64_t end = 0;  // the pending end it was seen with (a re-enable starts a new one)
+    double since = 0;
+    uint64_t seenAt = 0;
+  };
+  std::unordered_map<uint64_t, EffectShown> effects;  // by the effect's object id
   std::optional<std::string> savedText;               // the saved record last parsed
   std::optional<std::string> saveError;               // why it did not parse
 
@@ -96,6 +105,7 @@ struct InvariantChecker::State {
   std::vector<eng::Node*> nodes;
   std::vector<game::Goods*> goods;
   std::vector<game::Vessel*> vessels;
+  std::vector<game::Effect*> shownEffects;
   int heldItems = 0;
   eng::Node* activeRoot = nullptr;
   bool haveActiveRoot = false;  // false without MyGlobal: loose items are roots then
@@ -108,12 +118,14 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> vesselCounts();
   std::string aboveTheGround(glm::vec3 p, eng::Node* right);
   std::optional<InvariantBreak> savedRecord();
+  std::optional<InvariantBreak> effectsEnd();
 };
 
 void InvariantChecker::State::gather() {
   nodes.clear();
   goods.clear();
   vessels.clear();
+  shownEffects.clear();
   heldItems = 0;
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
@@ -121,6 +133,10 @@ void InvariantChecker::State::gather() {
     for (const auto& c : n.components()) {
       if (c->isDestroyed()) continue;
       if (auto* item = dynamic_cast<game::TouchItem*>(c.get()); item && item->FingerID >= 0) ++heldItems;
+      // A shown effect: on, and either in the visible tree or with its end pending.
+      if (auto* e = dynamic_cast<game::Effect*>(c.get());
+          e && e->enabled() && n.activeSelf() && (n.activeInHierarchy() || e->hide_Coro))
+        shownEffects.push_back(e);
       if (!n.activeInHierarchy()) continue;
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
       if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
@@ -326,6 +342,26 @@ std::optional<InvariantBreak> InvariantChecker::State::savedRecord() {
       "the saved record (preferences key \"" + std::string(key) + "\") does not parse: " + *saveError);
 }
 
+std::optional<InvariantBreak> InvariantChecker::State::effectsEnd() {
+  const double now = rt->time().time;
+  std::optional<InvariantBreak> first;
+  for (game::Effect* e : shownEffects) {
+    EffectShown& shown = effects[keyOf(e->id())];
+    if (shown.seenAt + 1 != checks || shown.end != e->hide_Coro.value) {
+      shown.end = e->hide_Coro.value;
+      shown.since = now;
+    }
+    shown.seenAt = checks;
+    const double for_ = now - shown.since;
+    if (for_ > e->delayTime + kEffectGraceSeconds && !first)
+      first = broken("effect-ends", &e->node(),
+                     "shown for " + seconds(for_) + " though it ends " + seconds(e->delayTime) +
+                         " after it is enabled (never back in the pool)");
+  }
+  std::erase_if(effects, [&](const auto& entry) { return entry.second.seenAt != checks; });
+  return first;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -339,10 +375,13 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(countBreak);
   if (!found) found = std::move(floorBreak);
   if (!found) found = savedRecord();
+  std::optional<InvariantBreak> effectBreak = effectsEnd();  // always run: it keeps the effects' timers
+  if (!found) found = std::move(effectBreak);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
   vessels.clear();
+  shownEffects.clear();
   return found;
 }
 

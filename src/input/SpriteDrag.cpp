@@ -7,7 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "input/MoveCam.h"
 #include "input/SceneProperty.h"
+#include "scenes/DontDestory.h"
 
 namespace game {
 
@@ -18,8 +20,16 @@ void SpriteDrag::describe(eng::FieldTable<SpriteDrag>& t) {
 }
 
 void SpriteDrag::onDisable() {
+  // Taken away while held: panning comes back, unless a scene switch keeps it off.
+  if (isDrag && !DontDestory::Instance(runtime()).IsSwitching()) EndDrag();
   isDrag = false;
   finger_ = -1;
+}
+
+void SpriteDrag::EndDrag() {
+  isDrag = false;
+  finger_ = -1;
+  MoveCam::Instance(runtime()).SetCanUse(true);
 }
 
 void SpriteDrag::onUpdate() {
@@ -38,14 +48,15 @@ void SpriteDrag::onUpdate() {
       if (w.x < b->min().x || w.x > b->max().x || w.y < b->min().y || w.y > b->max().y) continue;
       isDrag = true;
       finger_ = touch.fingerId;
+      // The picture follows the finger across the floor, so the floor must not pan under it.
+      MoveCam::Instance(runtime()).SetCanUse(false);
       break;
     }
     if (!isDrag) return;
   }
   const eng::Touch* touch = input.findTouch(finger_);
   if (!touch || touch->phase == eng::TouchPhase::Ended || touch->phase == eng::TouchPhase::Canceled) {
-    isDrag = false;
-    finger_ = -1;
+    EndDrag();
     return;
   }
   glm::vec3 w = cam->screenToWorldPoint(glm::vec3(touch->position, 0));

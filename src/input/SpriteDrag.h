@@ -12,7 +12,7 @@ class SpriteRenderer;
 namespace game {
 
 // A picture dragged by a finger that presses inside its bounds; it sits at the finger (plus offset) at
-// z 0 until that finger lifts.
+// z 0 until that finger lifts. The floor does not pan while it is dragged.
 class SpriteDrag : public eng::Component {
   ENG_COMPONENT(SpriteDrag, eng::Component)
 
@@ -28,6 +28,8 @@ class SpriteDrag : public eng::Component {
   void onDisable() override;
 
  private:
+  void EndDrag();
+
   int finger_ = -1;
 };
 

@@ -17,7 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/Effect.h"
 #include "foundation/MyEvent.h"
+#include "foundation/RoutineUtils.h"
 #include "game/vessels/VesselFixture.h"
 #include "input/TouchFrame.h"
 #include "scenes/SaveReadInfo.h"
@@ -288,6 +290,16 @@ INSTANTIATE_TEST_SUITE_P(
                      return &t.bin.node().addChild("LateLid");  // added after the destroy: not marked
                    },
                    1, "orphan-node"},
+        BrokenCase{"a_puff_never_back_in_the_pool",  // its end was stopped behind its back
+                   [](InvariantsTest& t) {
+                     eng::Node& puff = t.floor.addChild("Puff");
+                     auto& effect = puff.addComponent<game::Effect>();
+                     effect.delayTime = 0.5f;
+                     t.playFrames(1);
+                     game::RoutineUtils::StopRoutine_z(t.runtime(), effect.hide_Coro);
+                     return &puff;
+                   },
+                   2 * 60, "effect-ends"},
         BrokenCase{"saved_record_not_json",
                    [](InvariantsTest& t) {
                      t.runtime().prefs().setString(game::SaveReadInfo::kPrefsKey, "{\"dataVersion\": 1,");
