@@ -31,12 +31,14 @@ words() { sort -u | sed 's/.*/"&"/'; }
   printf '%s\n' steps comment wait frames tap drag down move up cancel key dump screenshot quit \
     from to seconds finger hold at node world screen offset under back home menu Main/Floor1 '**'
 } | words >"$out/dict/script.dict"
+printf '%s\n' DHRASTER | words >"$out/dict/raster_cache.dict"
 
 # target  corpus-name  longest input (bytes): a little above the largest seed, so mutations stay useful
 runs=(
   "fuzz_saved_record saved_record 4096"
   "fuzz_scene_file scene_file 8192"
   "fuzz_script script 4096"
+  "fuzz_raster_cache raster_cache 4096"
 )
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen

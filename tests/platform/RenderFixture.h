@@ -46,7 +46,8 @@ class RenderFixture : public ::testing::Test {
         rt(eng::Runtime::Config{contentDir_.string(), contentDir_.string(), 1}),
         graphics(rt.graphics()),
         window({.size = windowSize, .offscreen = true, .title = "render test"}),
-        renderer(window, rt, graphics, {false, false, textureBudget}) {
+        renderer(window, rt, graphics,
+                 {.vsync = false, .textureBudgetBytes = textureBudget, .rasterCacheFolder = contentDir_ / "cache"}) {
     rt.createScene("Main");
     camera = &rt.createNode("Camera").addComponent<eng::Camera>();
     camera->node().setPosition({0, 0, -10});
@@ -70,6 +71,15 @@ class RenderFixture : public ::testing::Test {
     sr.sprite = picture;
     sr.sortingOrder = order;
     return sr;
+  }
+  // Frames drawn until the raster workers have nothing left to hand in (at most a few seconds).
+  void renderUntilSettled() {
+    for (int i = 0; i < 400; ++i) {
+      renderer.render();
+      if (renderer.lastStats().pending == 0) return;
+      SDL_Delay(5);
+    }
+    ADD_FAILURE() << "the raster workers never finished";
   }
   // The screen as drawn now; (x, y) are screen pixels from the bottom-left.
   eng::Texture2D shot() { return renderer.capture(); }

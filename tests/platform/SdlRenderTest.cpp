@@ -300,17 +300,31 @@ TEST_F(SdlRenderTest, UprightSpritesAtTheirOwnSizeDrawTexelForPixel) {
   EXPECT_GT(blended, 0);
 }
 
-TEST_F(SdlRenderTest, PicturesAreRasterisedWhenFirstSeen) {
+TEST_F(SdlRenderTest, PicturesOfShownScenesAreMadeAheadAndReleasedWhenNoLongerShown) {
   sprite("Test/red", {0, 0, 0});
-  sprite("Test/green", {30, 0, 0});  // a screen and a half to the right
-  sprite("Test/blue", {-30, 0, 0});
+  eng::Node& green = sprite("Test/green", {30, 0, 0}).node();  // a screen and a half to the right
+  eng::Node& hidden = rt.createNode("Hidden");
+  hidden.setActive(false);
+  sprite("Test/blue", {-30, 0, 0}, 0, &hidden);
   EXPECT_EQ(renderer.lastStats().pictures, 0u);
   renderer.render();
-  EXPECT_EQ(renderer.lastStats().pictures, 1u);
+  EXPECT_TRUE(near(shot().getPixel(960, 540), kRed));
+  renderUntilSettled();
+  // Out of view but in a shown scene: ready before it is seen. Under an inactive node: not made.
+  EXPECT_EQ(renderer.lastStats().pictures, 2u);
   camera->node().setPosition({30, 0, -10});
   renderer.render();
-  EXPECT_EQ(renderer.lastStats().pictures, 2u);
   EXPECT_TRUE(near(shot().getPixel(960, 540), kGreen));
+
+  // The scene not shown any more: its pictures go after a while, and come back when it shows again.
+  green.setActive(false);
+  hidden.setActive(true);
+  camera->node().setPosition({0, 0, -10});
+  for (uint64_t i = 0; i <= platform::PictureCache::kKeepFrames + 1; ++i) renderer.render();
+  renderUntilSettled();
+  EXPECT_EQ(renderer.lastStats().pictures, 2u);  // red and blue
+  camera->node().setPosition({-30, 0, -10});
+  EXPECT_TRUE(near(shot().getPixel(960, 540), kBlue));
 }
 
 class TightBudgetTest : public RenderFixture {

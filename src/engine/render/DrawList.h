@@ -73,6 +73,9 @@ struct DrawPass {
 // Every camera's pass of a frame, in drawing order.
 struct DrawList {
   std::vector<DrawPass> passes;
+  // The pictures of every live sprite renderer, shown in a pass or not (out of view, hidden): what a
+  // backend may prepare ahead. Each once.
+  std::vector<std::shared_ptr<const Sprite>> scenePictures;
 
   // DrawPass::cullHidden for every pass, the later passes on the same target in front of the earlier.
   void cullHidden();

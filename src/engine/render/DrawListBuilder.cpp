@@ -131,6 +131,12 @@ DrawList DrawListBuilder::build(const TargetMapping& screen) {
     list.passes.push_back(buildPass(view, target));
   }
   list.cullHidden();
+  for (const Entry& e : entries_)
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(e.renderer))
+      if (const auto& picture = sprite->picture(sprites_)) list.scenePictures.push_back(picture);
+  std::sort(list.scenePictures.begin(), list.scenePictures.end());
+  list.scenePictures.erase(std::unique(list.scenePictures.begin(), list.scenePictures.end()),
+                           list.scenePictures.end());
   return list;
 }
 

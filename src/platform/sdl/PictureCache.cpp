@@ -1,9 +1,9 @@
 #include "platform/sdl/PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -20,10 +20,6 @@ size_t bytesOf(SDL_Texture* texture) {
   int w = 0, h = 0;
   if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   return size_t(w) * size_t(h) * 4;
-}
-
-bool isOpaque(const ArgbImage& image) {
-  return std::all_of(image.pixels.begin(), image.pixels.end(), [](uint32_t p) { return (p >> 24) == 255; });
 }
 
 // Cuts a raster into tiles of at most kTileSize, or keeps it whole when it is small enough.
@@ -48,18 +44,6 @@ std::vector<PictureCache::Tile> layOut(glm::ivec2 size) {
   return tiles;
 }
 
-// The part of an image.
-ArgbImage crop(const ArgbImage& image, eng::PixelRect r) {
-  ArgbImage out;
-  out.width = r.w;
-  out.height = r.h;
-  out.pixels.resize(size_t(r.w) * size_t(r.h));
-  for (int y = 0; y < r.h; ++y)
-    std::memcpy(&out.pixels[size_t(y) * r.w], &image.pixels[size_t(r.y + y) * image.width + r.x],
-                size_t(r.w) * 4);
-  return out;
-}
-
 // The image with its edge pixels repeated once all round, so that filtering at the picture's border
 // inside an atlas page never reads its neighbour's pixels.
 ArgbImage withBorder(const ArgbImage& image) {
@@ -78,39 +62,14 @@ ArgbImage withBorder(const ArgbImage& image) {
   return out;
 }
 
-// A bitmap file as straight-alpha ARGB8888, scaled to the raster size when it differs.
-std::optional<ArgbImage> loadBitmap(const std::string& file, glm::ivec2 rasterSize) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) return std::nullopt;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!argb) return std::nullopt;
-  if (argb->w != rasterSize.x || argb->h != rasterSize.y) {
-    SDL_Surface* scaled =
-        SDL_CreateRGBSurfaceWithFormat(0, rasterSize.x, rasterSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (scaled) {
-      SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
-      SDL_BlitScaled(argb, nullptr, scaled, nullptr);
-    }
-    SDL_FreeSurface(argb);
-    argb = scaled;
-    if (!argb) return std::nullopt;
-  }
-  ArgbImage image;
-  image.width = argb->w;
-  image.height = argb->h;
-  image.pixels.resize(size_t(argb->w) * size_t(argb->h));
-  for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&image.pixels[size_t(y) * argb->w],
-                static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, size_t(argb->w) * 4);
-  SDL_FreeSurface(argb);
-  return image;
-}
-
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, eng::Log& log, size_t budgetBytes)
-    : renderer_(renderer), log_(log), budget_(budgetBytes) {
+PictureCache::PictureCache(SDL_Renderer* renderer, eng::Log& log, size_t budgetBytes, RasterCache disk,
+                           unsigned threads)
+    : renderer_(renderer),
+      log_(log),
+      budget_(budgetBytes),
+      workers_(std::make_unique<RasterWorkers>(std::move(disk), threads)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
     maxTexture_ = {info.max_texture_width, info.max_texture_height};
@@ -160,22 +119,34 @@ void PictureCache::destroy(SDL_Texture*& texture) {
 }
 
 void PictureCache::releaseFile(Picture& p) {
-  for (Tile& t : p.tiles)
-    if (t.page < 0) destroy(t.texture);
+  for (Tile& t : p.tiles) {
+    if (t.pending) workers_->cancel(t.pending);
+    t.pending.reset();
+    if (t.page < 0) {
+      destroy(t.texture);
+    } else if (t.texture && --pages_[size_t(t.page)].pictures <= 0) {
+      destroy(pages_[size_t(t.page)].texture);
+      pages_[size_t(t.page)] = Page();
+    }
+    t.texture = nullptr;
+  }
+}
+
+void PictureCache::forget(const std::string& file) {
+  auto it = files_.find(file);
+  if (it == files_.end()) return;
+  releaseFile(it->second);
+  files_.erase(it);
+  std::erase_if(inFlight_, [&](const auto& f) { return f.first == file; });
 }
 
 void PictureCache::releasePage(size_t index) {
   // Its pictures go with it; they are rasterised into another page when next drawn.
-  for (auto it = files_.begin(); it != files_.end();) {
-    bool onPage = std::any_of(it->second.tiles.begin(), it->second.tiles.end(),
-                              [&](const Tile& t) { return t.page == int(index); });
-    if (onPage) {
-      releaseFile(it->second);
-      it = files_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<std::string> onPage;
+  for (auto& [file, p] : files_)
+    if (std::any_of(p.tiles.begin(), p.tiles.end(), [&](const Tile& t) { return t.page == int(index); }))
+      onPage.push_back(file);
+  for (const std::string& file : onPage) forget(file);
   destroy(pages_[index].texture);
   pages_[index] = Page();
 }
@@ -183,6 +154,7 @@ void PictureCache::releasePage(size_t index) {
 void PictureCache::dropFiles() {
   for (auto& [_, p] : files_) releaseFile(p);
   files_.clear();
+  inFlight_.clear();
   for (Page& page : pages_) destroy(page.texture);
   pages_.clear();
 }
@@ -223,14 +195,6 @@ PictureCache::Picture* PictureCache::fileEntry(const eng::Sprite& sprite) {
     log_.warning("picture too large for a texture: " + key);
     p.failed = true;
     return &p;
-  }
-  if (sprite.file.extension() == ".svg") {
-    std::string error;
-    p.svg = SvgDocument::open(sprite.file, error);
-    if (!p.svg) {
-      log_.warning("cannot read picture " + key + ": " + error);
-      p.failed = true;
-    }
   }
   return &p;
 }
@@ -283,6 +247,7 @@ bool PictureCache::placeInAtlas(const ArgbImage& image, Tile& tile) {
     SDL_UpdateTexture(page.texture, &r, bordered.pixels.data(), w * 4);
     tile.texture = page.texture;
     tile.page = int(i);
+    ++page.pictures;
     float s = 1.0f / kPageSize;
     tile.textureUv = {(r.x + 1) * s, (r.y + 1) * s, (r.x + 1 + image.width) * s,
                       (r.y + 1 + image.height) * s};
@@ -292,29 +257,70 @@ bool PictureCache::placeInAtlas(const ArgbImage& image, Tile& tile) {
   return false;
 }
 
-bool PictureCache::rasteriseFile(Picture& p, Tile& tile) {
-  auto finish = [&](Tile& t, const ArgbImage& image) {
-    t.opaque = isOpaque(image);
-    if (p.tiles.size() == 1 && image.width <= kAtlasMaxSide && image.height <= kAtlasMaxSide &&
-        placeInAtlas(image, t))
-      return;
-    t.texture = upload(image);
-    t.textureUv = {0, 0, 1, 1};
-  };
-  if (p.svg) {
-    finish(tile, p.svg->render(p.rasterSize, {tile.rect.x, tile.rect.y}, {tile.rect.w, tile.rect.h}));
-  } else {
-    auto image = loadBitmap(p.file, p.rasterSize);
-    if (!image) {
-      log_.warning("cannot read picture " + p.file + ": " + IMG_GetError());
-      p.failed = true;
-      return false;
-    }
-    // A bitmap is decoded whole, so every tile is made at once.
-    for (Tile& t : p.tiles)
-      if (!t.texture) finish(t, p.tiles.size() == 1 ? *image : crop(*image, t.rect));
+RasterJob PictureCache::jobOf(const Picture& p, const Tile& t) const {
+  return {p.file, p.rasterSize, {t.rect.x, t.rect.y}, {t.rect.w, t.rect.h}, filesScale_};
+}
+
+void PictureCache::submit(Picture& p, Tile& tile, bool urgent) {
+  if (tile.pending) {
+    if (urgent) workers_->hurry(tile.pending);
+    return;
   }
-  return tile.texture != nullptr;
+  tile.pending = workers_->submit(jobOf(p, tile), urgent);
+  inFlight_.emplace_back(p.file, size_t(&tile - p.tiles.data()));
+}
+
+bool PictureCache::finish(Picture& p, Tile& t, RasterResult result) {
+  if (!result.image) {
+    // Reported once for the picture, though each of its tiles fails.
+    if (std::none_of(p.tiles.begin(), p.tiles.end(), [](const Tile& other) { return other.failed; }))
+      log_.warning("cannot read picture " + p.file + ": " + result.error);
+    t.failed = true;
+    if (p.tiles.size() == 1) p.failed = true;
+    return false;
+  }
+  const ArgbImage& image = *result.image;
+  t.opaque = result.opaque;
+  if (p.tiles.size() == 1 && image.width <= kAtlasMaxSide && image.height <= kAtlasMaxSide &&
+      placeInAtlas(image, t))
+    return true;
+  t.texture = upload(image);
+  t.textureUv = {0, 0, 1, 1};
+  return t.texture != nullptr;
+}
+
+void PictureCache::want(const std::vector<std::shared_ptr<const eng::Sprite>>& sprites, bool urgent) {
+  // Near the budget only what is drawn now is made, or pictures made ahead would push out the shown.
+  if (!urgent && bytes_ > budget_ * 9 / 10) return;
+  for (const auto& sprite : sprites) {
+    if (!sprite || !sprite->isFile()) continue;
+    Picture* p = fileEntry(*sprite);
+    if (p->failed) continue;
+    p->lastWanted = frame_;
+    for (Tile& t : p->tiles)
+      // Tiles of large pictures are made when they come into view.
+      if (!t.texture && !t.failed && (p->tiles.size() == 1 || t.pending)) submit(*p, t, urgent);
+  }
+}
+
+void PictureCache::collect(double budgetMs) {
+  auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < inFlight_.size();) {
+    auto [file, index] = inFlight_[i];
+    auto it = files_.find(file);
+    Tile* t = it != files_.end() && index < it->second.tiles.size() ? &it->second.tiles[index] : nullptr;
+    if (t && t->pending && !workers_->ready(t->pending)) {
+      ++i;
+      continue;
+    }
+    inFlight_.erase(inFlight_.begin() + std::ptrdiff_t(i));
+    if (!t || !t->pending) continue;
+    RasterResult result = workers_->take(t->pending);
+    t->pending.reset();
+    finish(it->second, *t, std::move(result));
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() > budgetMs)
+      break;
+  }
 }
 
 bool PictureCache::uploadPainted(Picture& p, Tile& tile) {
@@ -348,14 +354,16 @@ const PictureCache::Tile* PictureCache::texture(Picture& p, size_t index) {
   Tile& tile = p.tiles[index];
   if (tile.failed || p.failed) return nullptr;
   if (!p.file.empty()) {
-    if (!tile.texture && !rasteriseFile(p, tile)) {
-      tile.failed = true;
-      return nullptr;
+    if (!tile.texture) {
+      submit(p, tile, true);
+      RasterResult result = workers_->take(tile.pending);
+      tile.pending.reset();
+      std::erase_if(inFlight_, [&](const auto& f) { return f.first == p.file && f.second == index; });
+      if (!finish(p, tile, std::move(result))) {
+        tile.failed = true;
+        return nullptr;
+      }
     }
-    // Every tile made, the document is no longer needed until the picture is released.
-    if (p.svg &&
-        std::all_of(p.tiles.begin(), p.tiles.end(), [](const Tile& t) { return t.texture || t.failed; }))
-      p.svg.reset();
   } else {
     auto painted = p.painted.lock();
     if (!painted) return nullptr;
@@ -395,6 +403,11 @@ void PictureCache::endFrame() {
     for (Tile& t : it->second.tiles) destroy(t.texture);
     it = painted_.erase(it);
   }
+  // Pictures of scenes no longer shown.
+  std::vector<std::string> unused;
+  for (auto& [file, p] : files_)
+    if (std::max(p.lastWanted, p.lastDrawn) + kKeepFrames < frame_) unused.push_back(file);
+  for (const std::string& file : unused) forget(file);
   if (bytes_ > budget_) {
     // Least recently drawn first; what this frame drew stays. A page counts as one.
     struct Candidate {
@@ -416,9 +429,8 @@ void PictureCache::endFrame() {
       if (bytes_ <= budget_ * 9 / 10) break;
       if (c.page >= 0) {
         releasePage(size_t(c.page));
-      } else if (auto it = files_.find(c.file); it != files_.end()) {
-        releaseFile(it->second);
-        files_.erase(it);
+      } else {
+        forget(c.file);
       }
     }
   }

@@ -109,7 +109,8 @@ SdlRenderer::SdlRenderer(SdlWindow& window, eng::Runtime& runtime, eng::Graphics
   SDL_GetRendererInfo(renderer_, &info);
   driver_ = info.name;
   accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-  pictures_ = std::make_unique<PictureCache>(renderer_, runtime_.log(), options.textureBudgetBytes);
+  pictures_ = std::make_unique<PictureCache>(renderer_, runtime_.log(), options.textureBudgetBytes,
+                                             RasterCache(options.rasterCacheFolder), options.rasterThreads);
   graphics_.setDevice(this);
 }
 
@@ -141,6 +142,7 @@ void SdlRenderer::render() {
   // Pictures are rasterised so that one design pixel of the screen is as many output pixels as it shows.
   pictures_->setRasterScale(screen.scale * float(screen.size.y) / 1080.0f);
   eng::DrawList list = builder_.build(screen);
+  prepare(list);
   // The bars around the screen, unless a camera clears the whole window anyway.
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -161,7 +163,20 @@ void SdlRenderer::render() {
   stats_.textureBytes = pictures_->bytes();
   stats_.textures = pictures_->textureCount();
   stats_.pictures = pictures_->pictureCount();
+  stats_.pending = pictures_->pendingCount();
   lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SdlRenderer::prepare(const eng::DrawList& list) {
+  // What this frame draws first, so that the workers start on it while this thread draws; then the
+  // rest of the shown scenes (a floor behind the loading screen, the rooms out of view).
+  std::vector<std::shared_ptr<const eng::Sprite>> drawn;
+  for (const eng::DrawPass& pass : list.passes)
+    for (const eng::DrawItem& item : pass.items)
+      if (item.picture && item.picture->isFile()) drawn.push_back(item.picture);
+  pictures_->want(drawn, true);
+  pictures_->want(list.scenePictures, false);
+  pictures_->collect(kUploadBudgetMs);
 }
 
 void SdlRenderer::drawFrame() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ namespace platform {
 class SdlWindow;
 
 // Draws a runtime's cameras into its window with SDL's renderer: the accelerated one when it can be
-// made, else the software one (with a log line). Pictures are rasterised on first draw and kept in a
-// PictureCache (small ones share atlas pages). Each camera's draw list, culled and sorted by the
+// made, else the software one (with a log line). Pictures are rasterised on worker threads ahead of
+// their first draw and kept in a PictureCache (small ones share atlas pages). Each camera's draw list, culled and sorted by the
 // engine, is batched by texture and drawn with SDL_RenderGeometry: upright pictures at their own size
 // are snapped to whole pixels and sampled nearest (sharp, and cheap on a software rasteriser), turned
 // or scaled ones filtered linearly. Also the runtime's GraphicsDevice: render textures, read-back.
@@ -33,11 +34,15 @@ class SdlRenderer : public eng::GraphicsDevice {
     bool vsync = true;
     bool software = false;                   // skip the accelerated renderer
     size_t textureBudgetBytes = 128u << 20;  // file pictures beyond this are released when not drawn
+    // Rasterised pictures kept between runs (empty: none); the XDG cache folder by default.
+    std::filesystem::path rasterCacheFolder = RasterCache::defaultFolder().value_or(std::filesystem::path());
+    unsigned rasterThreads = RasterWorkers::defaultThreads();
   };
   struct Stats {
     size_t passes = 0, items = 0, drawCalls = 0, triangles = 0;
     size_t textureBytes = 0, textures = 0;
     size_t pictures = 0;  // file pictures rasterised and held
+    size_t pending = 0;   // rasterisations asked for and not yet textures
   };
 
   // Registers itself as the graphics' device. Throws std::runtime_error when no renderer can be made.
@@ -93,6 +98,11 @@ class SdlRenderer : public eng::GraphicsDevice {
     const PictureCache::Tile* tile = nullptr;  // single-texture pictures; null for tiled ones
     bool skip = false;                         // nothing to draw
   };
+  // Milliseconds a frame spends at most turning finished rasterisations into textures.
+  static constexpr double kUploadBudgetMs = 4;
+
+  // Asks for the pictures of the frame and of the scenes shown, and takes in the finished ones.
+  void prepare(const eng::DrawList& list);
   Binding resolve(const eng::DrawItem& item, const eng::RenderTexture* drawingInto);
   void drawList(const eng::DrawList& list);
   void drawPass(eng::DrawPass& pass);
