@@ -390,6 +390,16 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndFieldEditsAfterSyncOrNextFrame) {
   rt.step(1 / 60.f);
   EXPECT_EQ(physics.overlapPoint2D({-5, 2}, eng::layerBit(3)), &box)
       << "a new frame reads the colliders again";
+
+  // Edits of every kind of field, none of them moving a node, are seen in the next frame.
+  box.size = {1, 9};
+  pick.size = {1, 9, 1};
+  poly.points = {{0, -1}, {3, -1}, {3, 4}};
+  EXPECT_NE(physics.overlapPoint2D({-5, 5}, eng::layerBit(3)), &box);
+  rt.step(1 / 60.f);
+  EXPECT_EQ(physics.overlapPoint2D({-5, 5}, eng::layerBit(3)), &box);
+  EXPECT_EQ(physics.overlapPoint2D({2.9f, -7}), &poly);
+  ASSERT_TRUE(physics.raycast({{21, 4, -5}, {0, 0, 1}}));
 }
 
 TEST_F(PhysicsTest, ColliderMethodsAnswerForThePresentAndUpdateTheQueries) {

@@ -42,6 +42,8 @@ Runtime::~Runtime() {
   routines_.reset();
 }
 
+void Runtime::noteNodeChanged(Node& node) { physics_->noteChanged(node); }
+
 // ---- scenes
 
 Scene& Runtime::createScene(std::string name) {

@@ -54,6 +54,7 @@ class BoxCollider : public Component {
   template <class>
   friend class ColliderList;
 
+  static constexpr int kDimensions = 3;
   static bool built(const Cache& c) {
     return std::bit_cast<uint32_t>(c.axes[0].x) != std::bit_cast<uint32_t>(kNotBuilt);
   }
@@ -61,6 +62,10 @@ class BoxCollider : public Component {
     bool sameAxes = true;
     for (int i = 0; i < 4; ++i) sameAxes &= sameBits<sizeof(glm::vec3)>(&world[i][0], &c.axes[i]);
     return sameAxes & sameBits<sizeof center>(&center, &c.center) & sameBits<sizeof size>(&size, &c.size);
+  }
+  // The fields alone, for the check of a frame (the node's moves are reported).
+  bool fieldsHold(const Cache& c) const {
+    return sameBits<sizeof center>(&center, &c.center) & sameBits<sizeof size>(&size, &c.size);
   }
   void buildCache(Cache& c, const glm::mat4& world) const;
   Cache currentCache() const;

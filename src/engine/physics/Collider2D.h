@@ -92,6 +92,7 @@ class Collider2D : public Component {
     std::memcpy(&v, two, sizeof v);
     return v;
   }
+  static constexpr int kDimensions = 2;
   static bool built(const Cache& c) {
     return std::bit_cast<uint32_t>(c.z) != std::bit_cast<uint32_t>(kNotBuilt);
   }
@@ -101,6 +102,8 @@ class Collider2D : public Component {
     bool same = diff == 0 && std::bit_cast<uint32_t>(world[3][2]) == std::bit_cast<uint32_t>(c.z);
     return same && !shapeFieldsChanged();
   }
+  // The fields alone, for the check of a frame (the node's moves are reported).
+  bool fieldsHold(const Cache& c) const { return bits64(&offset[0]) == c.offset && !shapeFieldsChanged(); }
   void buildCache(Cache& c, const glm::mat4& world) const;
   // The cache of a listed shape from the collision world, or a fresh one for a shape not listed.
   Cache currentCache() const;

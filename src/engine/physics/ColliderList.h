@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -6,39 +8,52 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Types.h"
+#include "engine/physics/AabbTree.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
 
 // The live colliders of one kind in the order they were enabled, each with its cached world data
-// (T::Cache) and layer bit kept here, side by side, so that a query walks one flat array.
+// (T::Cache) and layer bit kept here, side by side, and a tree over their world boxes that queries
+// search instead of walking the list.
 //
 // Keeping the caches current means reading each collider's node matrix and fields, scattered over
-// the heap: that costs more than the query itself, so it is done once per frame (sync), for a
-// single collider when it is asked directly (current), and never for a cache that is still good.
+// the heap: that costs more than a query, so only colliders marked stale are read again (newly
+// listed ones, those whose node or an ancestor moved or changed layer, all of them after
+// requireSync), by the first query that follows (prepare), or one at a time when a collider is asked
+// directly (current).
 //
 // Removal leaves a hole that is squeezed out later, never while a query walks the list, so a query
 // callback may enable or disable colliders safely. T keeps its index in `listSlot_` (-1: not listed)
 // and provides `bool cacheHolds(const Cache&, const glm::mat4& world) const`,
-// `void buildCache(Cache&, const glm::mat4& world) const` and `static bool built(const Cache&)`.
+// `void buildCache(Cache&, const glm::mat4& world) const`, `static bool built(const Cache&)` and
+// `static constexpr int kDimensions` (of Cache::lo and Cache::hi).
 template <class T>
 class ColliderList {
  public:
   using Cache = typename T::Cache;
+  using Tree = AabbTree<T::kDimensions>;
+  using Vec = typename Tree::Vec;
 
   void add(T& c) {
     if (c.listSlot_ >= 0) return;
     c.listSlot_ = static_cast<int>(items_.size());
     items_.push_back({&c, &c.node(), layerBit(c.node().layer())});
+    ++c.node().listedColliders_;
+    markStale(items_.size() - 1);
   }
   void remove(T& c) {
     if (c.listSlot_ < 0) return;
-    items_[c.listSlot_] = {};
+    Entry& e = items_[c.listSlot_];
+    unindex(e);
+    --e.node->listedColliders_;
+    e = {};
     c.listSlot_ = -1;
     ++holes_;
     if (walkers_ == 0 && holes_ * 2 > items_.size()) compact();
   }
   static bool listed(const T& c) { return c.listSlot_ >= 0; }
+  static int slotOf(const T& c) { return c.listSlot_; }
 
   // Entries in enable order; an entry may be null (a removed collider).
   size_t size() const { return items_.size(); }
@@ -46,7 +61,7 @@ class ColliderList {
   uint32_t layerBitAt(size_t i) const { return items_[i].layerBit; }
   size_t liveCount() const { return items_.size() - holes_; }
 
-  // Entry i's cache as of its last check (built now if it never was).
+  // Entry i's cache as of its last reading (read now if it never was).
   const Cache& snapshot(size_t i) {
     Entry& e = items_[i];
     if (!T::built(e.cache)) refresh(e);
@@ -59,15 +74,69 @@ class ColliderList {
   }
   const Cache& currentOf(const T& c) { return current(static_cast<size_t>(c.listSlot_)); }
 
-  // Brings every cache up to date, unless that was done in this frame already.
-  void syncFor(int64_t frame) {
-    if (frame == syncedFrame_) return;
-    for (Entry& e : items_)
-      if (e.item) refresh(e);
-    syncedFrame_ = frame;
+  // Marks entry i to be read again by the next prepare.
+  void markStale(size_t i) {
+    Entry& e = items_[i];
+    if (e.stale || !e.item) return;
+    e.stale = true;
+    stale_.push_back(static_cast<uint32_t>(i));
   }
-  // Makes the next syncFor check every cache again.
-  void requireSync() { syncedFrame_ = -1; }
+  // Makes the next prepare read every entry again.
+  void requireSync() {
+    for (size_t i = 0; i < items_.size(); ++i) markStale(i);
+  }
+  // Marks the entries whose own fields (not their node's) changed since they were read: the one
+  // reading that nothing reports, made once a frame.
+  void checkFields() {
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const Entry& e = items_[i];
+      if (e.item && !e.stale && T::built(e.cache) && !e.item->fieldsHold(e.cache)) markStale(i);
+    }
+  }
+  // Reads the stale entries again and brings the tree up to date with them.
+  void prepare() {
+    if (stale_.empty()) return;
+    // Many at once (the first query, a moved floor): set the leaves' boxes in place and refit the
+    // tree in one pass, rather than take each leaf out and put it back.
+    bool many = stale_.size() > 16 && stale_.size() * 4 > liveCount();
+    bool refit = false;
+    std::vector<uint32_t> unplaced;
+    for (uint32_t i : stale_) {
+      Entry& e = items_[i];
+      if (!e.item || !e.stale) continue;
+      e.stale = false;
+      if (!read(e, !many) || !e.indexable) continue;
+      if (e.leaf < 0)
+        unplaced.push_back(i);
+      else
+        refit |= tree_.resizeLeaf(e.leaf, e.cache.lo, e.cache.hi);
+    }
+    stale_.clear();
+    // A floor's worth of new colliders is built into a balanced tree at once.
+    if (unplaced.size() > 16 && unplaced.size() * 4 > liveCount()) {
+      for (uint32_t i : unplaced) items_[i].leaf = tree_.addLoose(items_[i].cache.lo, items_[i].cache.hi, i);
+      tree_.rebuild();
+      return;
+    }
+    if (refit) tree_.refitAll();
+    for (uint32_t i : unplaced) items_[i].leaf = tree_.insert(items_[i].cache.lo, items_[i].cache.hi, i);
+  }
+  // True once nothing waits to be read: the caches and the tree hold the present.
+  bool prepared() const { return stale_.empty(); }
+
+  // Whether queries search the tree (the default) or walk the whole list, the plain way that the
+  // tree's answers are checked against. The tree is kept up to date either way.
+  void setIndexed(bool on) { indexed_ = on; }
+  bool indexed() const { return indexed_; }
+
+  // Hands visit(i) every entry whose (grown) box passes test(lo, hi), a test that a larger box never
+  // fails, in no particular order; until visit returns false. Call prepare first; needs the tree.
+  template <class Test, class Visit>
+  void search(Test&& test, Visit&& visit) const {
+    for (uint32_t i : outside_)
+      if (items_[i].item && !visit(size_t(i))) return;
+    tree_.query(test, [&](uint32_t i) { return visit(size_t(i)); });
+  }
 
   // Held by a query for the length of its walk.
   class Walk {
@@ -86,22 +155,68 @@ class ColliderList {
  private:
   struct Entry {
     T* item = nullptr;  // not owned: a collider removes itself in onDisable, before it is deleted
-    const Node* node = nullptr;
+    Node* node = nullptr;
     uint32_t layerBit = 0;
-    Cache cache{};  // starts out not built
+    Cache cache{};        // starts out not built
+    int leaf = -1;        // in the tree, when indexed
+    bool indexable = false;  // its box is finite (others are kept in outside_, tested by every search)
+    bool outside = false;    // listed in outside_
+    bool stale = false;      // listed in stale_
   };
 
-  void refresh(Entry& e) {
+  static bool finite(const Vec& v) {
+    for (int i = 0; i < T::kDimensions; ++i)
+      if (!std::isfinite(v[i])) return false;
+    return true;
+  }
+
+  void refresh(Entry& e) { read(e, true); }
+
+  // Reads the entry's node and fields; with `place`, moves its tree leaf to the new box at once.
+  // Answers whether the cache was built again.
+  bool read(Entry& e, bool place) {
     const glm::mat4& world = e.node->localToWorld();
-    if (!e.item->cacheHolds(e.cache, world)) e.item->buildCache(e.cache, world);
     e.layerBit = layerBit(e.node->layer());
+    if (T::built(e.cache) && e.item->cacheHolds(e.cache, world)) return false;
+    e.item->buildCache(e.cache, world);
+    e.indexable = finite(e.cache.lo) && finite(e.cache.hi);
+    size_t i = static_cast<size_t>(&e - items_.data());
+    if (!e.indexable) {
+      if (e.leaf >= 0) tree_.remove(e.leaf);
+      e.leaf = -1;
+      if (!e.outside) outside_.push_back(static_cast<uint32_t>(i));
+      e.outside = true;
+      return true;
+    }
+    if (e.outside) dropOutside(i);
+    if (!place) return true;
+    if (e.leaf >= 0)
+      tree_.update(e.leaf, e.cache.lo, e.cache.hi);
+    else
+      e.leaf = tree_.insert(e.cache.lo, e.cache.hi, static_cast<uint32_t>(i));
+    return true;
+  }
+
+  void unindex(Entry& e) {
+    if (e.leaf >= 0) tree_.remove(e.leaf);
+    e.leaf = -1;
+    if (e.outside) dropOutside(static_cast<size_t>(&e - items_.data()));
+  }
+  void dropOutside(size_t i) {
+    outside_.erase(std::find(outside_.begin(), outside_.end(), static_cast<uint32_t>(i)));
+    items_[i].outside = false;
   }
 
   void compact() {
     size_t w = 0;
+    outside_.clear();
+    stale_.clear();
     for (Entry& e : items_)
       if (e.item) {
         e.item->listSlot_ = static_cast<int>(w);
+        if (e.leaf >= 0) tree_.setValue(e.leaf, static_cast<uint32_t>(w));
+        if (e.outside) outside_.push_back(static_cast<uint32_t>(w));
+        if (e.stale) stale_.push_back(static_cast<uint32_t>(w));
         items_[w++] = e;
       }
     items_.resize(w);
@@ -109,9 +224,15 @@ class ColliderList {
   }
 
   std::vector<Entry> items_;
+  std::vector<uint32_t> stale_;
+  std::vector<uint32_t> outside_;
+  Tree tree_{kTreeMargin};
   size_t holes_ = 0;
   int walkers_ = 0;
-  int64_t syncedFrame_ = -1;
+  bool indexed_ = true;
+
+  // How far (world units) a collider may move before its leaf moves in the tree.
+  static constexpr float kTreeMargin = 0.05f;
 };
 
 }  // namespace eng

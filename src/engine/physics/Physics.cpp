@@ -19,6 +19,26 @@ bool onLayer(const ColliderList<C>& list, size_t i, uint32_t layerMask) {
   return list.at(i) && (layerMask == AllLayers || (list.layerBitAt(i) & layerMask));
 }
 
+// Hands each(i) the entries a query must look at, in enable order, until each returns false: those
+// whose tree box passes `test` (a box test that a larger box never fails), or all of them when the
+// list walks. Entries enabled meanwhile are not handed out.
+template <class C, class Test, class Each>
+void forCandidates(const ColliderList<C>& list, Test&& test, Each&& each) {
+  if (!list.indexed()) {
+    for (size_t i = 0, n = list.size(); i < n; ++i)
+      if (!each(i)) return;
+    return;
+  }
+  std::vector<uint32_t> found;
+  list.search(test, [&](size_t i) {
+    found.push_back(static_cast<uint32_t>(i));
+    return true;
+  });
+  std::sort(found.begin(), found.end());
+  for (uint32_t i : found)
+    if (!each(size_t(i))) return;
+}
+
 RaySweep<3> sweepOf(const Ray& ray, float maxDistance) {
   float len = glm::length(ray.direction);
   return {ray.origin, len > 0 ? ray.direction / len : glm::vec3(0), maxDistance};
@@ -37,6 +57,13 @@ struct Hit2D {
 
 constexpr float kTolerance = geom2d::kTolerance;
 
+template <class V>
+bool boxesMeet(const V& aLo, const V& aHi, const V& bLo, const V& bHi) {
+  for (int i = 0; i < V::length(); ++i)
+    if (bHi[i] < aLo[i] || bLo[i] > aHi[i]) return false;
+  return true;
+}
+
 bool boundsOverlap(const Collider2D::Cache& c, glm::vec2 lo, glm::vec2 hi) {
   return !(hi.x < c.lo.x || lo.x > c.hi.x || hi.y < c.lo.y || lo.y > c.hi.y);
 }
@@ -44,14 +71,64 @@ bool boundsOverlap(const Collider2D::Cache& c, glm::vec2 lo, glm::vec2 hi) {
 }  // namespace
 
 Physics::Physics(Runtime& runtime) : runtime_(runtime) {}
-Physics::~Physics() = default;
-
-// Cached world shapes are read again whenever anything moved since they were read, and each frame.
-int64_t Physics::frame() const { return static_cast<int64_t>(runtime_.worldVersion()); }
+Physics::~Physics() {
+  for (Node* n : moved_) n->movedQueued_ = false;
+}
 
 void Physics::syncTransforms() {
   boxes_.requireSync();
   shapes_.requireSync();
+}
+
+void Physics::setIndexed(bool on) {
+  boxes_.setIndexed(on);
+  shapes_.setIndexed(on);
+}
+
+void Physics::noteChanged(Node& node) {
+  // With nothing listed there is nothing to read again: a collider enabled later is read anyway.
+  if (node.movedQueued_ || (boxes_.size() == 0 && shapes_.size() == 0)) return;
+  node.movedQueued_ = true;
+  moved_.push_back(&node);
+}
+
+void Physics::forget(Node& node) {
+  if (!node.movedQueued_) return;
+  moved_.erase(std::find(moved_.begin(), moved_.end(), &node));
+  node.movedQueued_ = false;
+}
+
+void Physics::markColliders(const Node& node) const {
+  if (node.listedColliders_ > 0) {
+    for (const auto& c : node.components_) {
+      if (auto* box = dynamic_cast<BoxCollider*>(c.get())) {
+        if (box->listSlot_ >= 0) boxes_.markStale(size_t(box->listSlot_));
+      } else if (auto* shape = dynamic_cast<Collider2D*>(c.get())) {
+        if (shape->listSlot_ >= 0) shapes_.markStale(size_t(shape->listSlot_));
+      }
+    }
+  }
+  for (const auto& child : node.children_) markColliders(*child);
+}
+
+void Physics::readMoves() const {
+  // Marking may not add nodes, so the list holds still while it is read.
+  for (Node* n : moved_) {
+    n->movedQueued_ = false;
+    markColliders(*n);
+  }
+  moved_.clear();
+}
+
+template <class C>
+void Physics::prepare(ColliderList<C>& list, int64_t& checkedFrame) const {
+  readMoves();
+  int64_t frame = runtime_.time().frameCount;
+  if (frame != checkedFrame) {
+    list.checkFields();
+    checkedFrame = frame;
+  }
+  list.prepare();
 }
 
 // ---- 3D
@@ -61,16 +138,18 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
   std::vector<Hit3D> found;
   {
     ColliderList<BoxCollider>::Walk walk(boxes_);
-    boxes_.syncFor(frame());
-    for (size_t i = 0, n = boxes_.size(); i < n; ++i) {
-      if (!onLayer(boxes_, i, layerMask)) continue;
+    prepare(boxes_, boxFieldsFrame_);
+    auto inReach = [&](const glm::vec3& lo, const glm::vec3& hi) { return sweep.overlaps(lo, hi); };
+    forCandidates(boxes_, inReach, [&](size_t i) {
+      if (!onLayer(boxes_, i, layerMask)) return true;
       const BoxCollider::Cache& c = boxes_.snapshot(i);
-      if (!sweep.overlaps(c.lo, c.hi)) continue;
+      if (!sweep.overlaps(c.lo, c.hi)) return true;
       BoxCollider* box = boxes_.at(i);
-      if (box->isDestroyed()) continue;
+      if (box->isDestroyed()) return true;
       if (auto t = box->castBox(sweep, c))
         found.push_back({{box, *t, sweep.origin + sweep.direction * *t}, i});
-    }
+      return true;
+    });
   }
   std::sort(found.begin(), found.end(), [](const Hit3D& a, const Hit3D& b) {
     return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.order < b.order;
@@ -83,22 +162,25 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, u
 
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, uint32_t layerMask) const {
   RaySweep<3> sweep = sweepOf(ray, maxDistance);
+  const RaySweep<3> whole = sweep;
   std::optional<RaycastHit> best;
   ColliderList<BoxCollider>::Walk walk(boxes_);
-  boxes_.syncFor(frame());
-  for (size_t i = 0, n = boxes_.size(); i < n; ++i) {
-    if (!onLayer(boxes_, i, layerMask)) continue;
+  prepare(boxes_, boxFieldsFrame_);
+  auto inReach = [&](const glm::vec3& lo, const glm::vec3& hi) { return whole.overlaps(lo, hi); };
+  forCandidates(boxes_, inReach, [&](size_t i) {
+    if (!onLayer(boxes_, i, layerMask)) return true;
     const BoxCollider::Cache& c = boxes_.snapshot(i);
     // The sweep is cut at the best hit so far: only nearer boxes pass.
-    if (!sweep.overlaps(c.lo, c.hi)) continue;
+    if (!sweep.overlaps(c.lo, c.hi)) return true;
     BoxCollider* box = boxes_.at(i);
-    if (box->isDestroyed()) continue;
+    if (box->isDestroyed()) return true;
     // Strictly nearer only: of equal distances the box enabled first stays.
     if (auto t = box->castBox(sweep, c); t && (!best || *t < best->distance)) {
       best = RaycastHit{box, *t, sweep.origin + sweep.direction * *t};
       sweep.maxDistance = *t;
     }
-  }
+    return true;
+  });
   return best;
 }
 
@@ -121,16 +203,18 @@ std::vector<RaycastHit2D> Physics::raycast2DAll(glm::vec2 origin, glm::vec2 dire
   std::vector<Hit2D> found;
   {
     ColliderList<Collider2D>::Walk walk(shapes_);
-    shapes_.syncFor(frame());
-    for (size_t i = 0, n = shapes_.size(); i < n; ++i) {
-      if (!onLayer(shapes_, i, layerMask)) continue;
+    prepare(shapes_, shapeFieldsFrame_);
+    auto inReach = [&](const glm::vec2& lo, const glm::vec2& hi) { return ray.overlaps(lo, hi, kTolerance); };
+    forCandidates(shapes_, inReach, [&](size_t i) {
+      if (!onLayer(shapes_, i, layerMask)) return true;
       const Collider2D::Cache& c = shapes_.snapshot(i);
-      if (!ray.overlaps(c.lo, c.hi, kTolerance)) continue;
+      if (!ray.overlaps(c.lo, c.hi, kTolerance)) return true;
       Collider2D* shape = shapes_.at(i);
-      if (shape->isDestroyed()) continue;
+      if (shape->isDestroyed()) return true;
       if (auto t = shape->castShape(ray, c))
         found.push_back({{shape, *t, origin + ray.direction * *t}, c.z, i});
-    }
+      return true;
+    });
   }
   std::sort(found.begin(), found.end(), [](const Hit2D& a, const Hit2D& b) {
     if (a.hit.distance != b.hit.distance) return a.hit.distance < b.hit.distance;
@@ -162,8 +246,9 @@ void Physics::raycast2D(glm::vec2 origin, glm::vec2 direction, float distance, u
 
 // ---- 2D overlaps
 
-std::vector<Collider2D*> Physics::collectOverlaps(
-    uint32_t layerMask, const std::function<bool(const Collider2D&, const Collider2D::Cache&)>& test) const {
+template <class Test>
+std::vector<Collider2D*> Physics::collectOverlaps(uint32_t layerMask, glm::vec2 lo, glm::vec2 hi,
+                                                  Test&& test) const {
   struct Found {
     Collider2D* shape;
     float z;
@@ -171,13 +256,15 @@ std::vector<Collider2D*> Physics::collectOverlaps(
   std::vector<Found> found;
   {
     ColliderList<Collider2D>::Walk walk(shapes_);
-    shapes_.syncFor(frame());
-    for (size_t i = 0, n = shapes_.size(); i < n; ++i) {
-      if (!onLayer(shapes_, i, layerMask)) continue;
+    prepare(shapes_, shapeFieldsFrame_);
+    auto meets = [&](const glm::vec2& boxLo, const glm::vec2& boxHi) { return boxesMeet(boxLo, boxHi, lo, hi); };
+    forCandidates(shapes_, meets, [&](size_t i) {
+      if (!onLayer(shapes_, i, layerMask)) return true;
       const Collider2D::Cache& c = shapes_.snapshot(i);
       Collider2D* shape = shapes_.at(i);
-      if (test(*shape, c) && !shape->isDestroyed()) found.push_back({shape, c.z});
-    }
+      if (boundsOverlap(c, lo, hi) && test(*shape) && !shape->isDestroyed()) found.push_back({shape, c.z});
+      return true;
+    });
   }
   // Stable: equal depths stay in enable order.
   std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.z < b.z; });
@@ -189,9 +276,8 @@ std::vector<Collider2D*> Physics::collectOverlaps(
 
 std::vector<Collider2D*> Physics::overlapPointAll2D(glm::vec2 point, uint32_t layerMask) const {
   glm::vec2 pad(kTolerance);
-  return collectOverlaps(layerMask, [&](const Collider2D& s, const Collider2D::Cache& c) {
-    return boundsOverlap(c, point - pad, point + pad) && s.worldContains(point);
-  });
+  return collectOverlaps(layerMask, point - pad, point + pad,
+                         [&](const Collider2D& s) { return s.worldContains(point); });
 }
 
 Collider2D* Physics::overlapPoint2D(glm::vec2 point, uint32_t layerMask) const {
@@ -201,9 +287,7 @@ Collider2D* Physics::overlapPoint2D(glm::vec2 point, uint32_t layerMask) const {
 
 std::vector<Collider2D*> Physics::overlapBoxAll2D(const Bounds& box, uint32_t layerMask) const {
   glm::vec2 lo(box.min()), hi(box.max());
-  return collectOverlaps(layerMask, [&](const Collider2D& s, const Collider2D::Cache& c) {
-    return boundsOverlap(c, lo, hi) && s.worldOverlapsBox(lo, hi);
-  });
+  return collectOverlaps(layerMask, lo, hi, [&](const Collider2D& s) { return s.worldOverlapsBox(lo, hi); });
 }
 
 Collider2D* Physics::overlapBox2D(const Bounds& box, uint32_t layerMask) const {
@@ -214,9 +298,8 @@ Collider2D* Physics::overlapBox2D(const Bounds& box, uint32_t layerMask) const {
 std::vector<Collider2D*> Physics::overlapCircleAll2D(glm::vec2 center, float radius,
                                                      uint32_t layerMask) const {
   glm::vec2 reach(radius);
-  return collectOverlaps(layerMask, [&](const Collider2D& s, const Collider2D::Cache& c) {
-    return boundsOverlap(c, center - reach, center + reach) && s.worldOverlapsCircle(center, radius);
-  });
+  return collectOverlaps(layerMask, center - reach, center + reach,
+                         [&](const Collider2D& s) { return s.worldOverlapsCircle(center, radius); });
 }
 
 Collider2D* Physics::overlapCircle2D(glm::vec2 center, float radius, uint32_t layerMask) const {
@@ -228,12 +311,13 @@ void Physics::queryBounds2D(const Bounds& box, uint32_t layerMask,
                             const std::function<bool(Collider2D&)>& visit) const {
   glm::vec2 lo(box.min()), hi(box.max());
   ColliderList<Collider2D>::Walk walk(shapes_);
-  shapes_.syncFor(frame());
-  for (size_t i = 0, n = shapes_.size(); i < n; ++i) {
-    if (!onLayer(shapes_, i, layerMask)) continue;  // also skips one an earlier visit switched off
-    if (!boundsOverlap(shapes_.snapshot(i), lo, hi) || shapes_.at(i)->isDestroyed()) continue;
-    if (!visit(*shapes_.at(i))) return;
-  }
+  prepare(shapes_, shapeFieldsFrame_);
+  auto meets = [&](const glm::vec2& boxLo, const glm::vec2& boxHi) { return boxesMeet(boxLo, boxHi, lo, hi); };
+  forCandidates(shapes_, meets, [&](size_t i) {
+    if (!onLayer(shapes_, i, layerMask)) return true;  // also skips one an earlier visit switched off
+    if (!boundsOverlap(shapes_.snapshot(i), lo, hi) || shapes_.at(i)->isDestroyed()) return true;
+    return visit(*shapes_.at(i));
+  });
 }
 
 }  // namespace eng

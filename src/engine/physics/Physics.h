@@ -18,21 +18,24 @@ namespace eng {
 class Runtime;
 
 // The collision world of one runtime: every enabled collider on an active node, found by ray casts
-// and overlap tests. Queries walk a flat list of cached world boxes and test a collider's shape only
-// where its box meets the query.
+// and overlap tests. Queries search a tree of the colliders' cached world boxes (AabbTree) and test a
+// collider's shape only where its box meets the query.
 //
-// When colliders are seen: enabling, disabling, deactivating and destroying count at once. The
-// colliders' world shapes are read by the first query after anything moved (the runtime's world
-// version changed), so that queries between two moves share one reading of the world (reading 2,000
-// scattered nodes costs more than the query itself). A collider's shape fields edited in code are
-// seen from the next frame; syncTransforms() makes the next query read them at once. A collider's own methods (bounds(),
-// overlapPoint(), worldBounds(), intersectRay()) always answer for its present state, and update
-// what the queries see of it too.
+// When colliders are seen: enabling, disabling, deactivating and destroying count at once. A node
+// reports its moves (and layer changes) to the collision world, which reads the colliders at and below
+// it again with the next query, and only those: reading 2,000 scattered nodes costs more than the
+// query itself. A collider's shape fields edited in code are seen from the next frame (the first query
+// of a frame compares every collider's fields with what it was built from); syncTransforms() makes
+// the next query read everything at once. A collider's own methods (bounds(), overlapPoint(),
+// worldBounds(), intersectRay()) always answer for its present state, and update what the queries
+// see of it too.
 //
 // Layer masks: a collider answers to bit 1 << (its node's layer); AllLayers finds every collider.
 // Order of results: ray casts list hits nearest first. Equal distances (several 2D shapes around the
 // origin, all at 0) put the collider nearer the viewer (smaller world z) first, then the one enabled
-// earlier; overlap lists go nearest the viewer first, then by enable order.
+// earlier; overlap lists go nearest the viewer first, then by enable order. The tree only chooses
+// which colliders are tested; they are then taken in enable order, as a walk of the whole list would
+// take them, so the answers are the walk's in every case.
 class Physics {
  public:
   explicit Physics(Runtime& runtime);
@@ -83,9 +86,13 @@ class Physics {
   void queryBounds2D(const Bounds& box, uint32_t layerMask,
                      const std::function<bool(Collider2D&)>& visit) const;
 
-  // Makes the next query read every collider's node transform, layer and fields again (queries do
-  // that by themselves once per frame).
+  // Makes the next query read every collider's node transform, layer and fields again.
   void syncTransforms();
+
+  // Whether queries search the tree (the default) or walk every collider, the plain way, kept as the
+  // reference the tree is checked against and measured beside.
+  void setIndexed(bool on);
+  bool indexed() const { return boxes_.indexed(); }
 
   // Number of colliders taking part in queries.
   size_t boxCount() const { return boxes_.liveCount(); }
@@ -101,22 +108,37 @@ class Physics {
   // Takes the shape out of queries.
   void remove(Collider2D& shape) { shapes_.remove(shape); }
 
+  // ---- used by the nodes
+  // The node moved, turned, scaled, changed parent or layer: its colliders and those below it are
+  // read again by the next query.
+  void noteChanged(Node& node);
+  // The node is being deleted: a move of it still to be read is dropped.
+  void forget(Node& node);
+
  private:
   friend class Collider2D;
   friend class BoxCollider;
   // The cached world data of a listed collider, checked first.
   const Collider2D::Cache& cacheOf(const Collider2D& shape) const { return shapes_.currentOf(shape); }
   const BoxCollider::Cache& cacheOf(const BoxCollider& box) const { return boxes_.currentOf(box); }
-  int64_t frame() const;
-  // The shapes whose cached world data passes `test`, nearest the viewer first, then in enable order.
-  std::vector<Collider2D*> collectOverlaps(
-      uint32_t layerMask, const std::function<bool(const Collider2D&, const Collider2D::Cache&)>& test) const;
+  // Brings the list's caches and tree up to date: the reported moves, the fields once a frame.
+  template <class C>
+  void prepare(ColliderList<C>& list, int64_t& checkedFrame) const;
+  void readMoves() const;
+  void markColliders(const Node& node) const;
+  // The shapes whose cached bounds meet [lo, hi] and that pass `test`, nearest the viewer first, then
+  // in enable order.
+  template <class Test>
+  std::vector<Collider2D*> collectOverlaps(uint32_t layerMask, glm::vec2 lo, glm::vec2 hi, Test&& test) const;
 
   Runtime& runtime_;
   // Mutable: queries refresh the cached world data, and squeeze out the holes left by removals when
   // they finish their walk.
   mutable ColliderList<BoxCollider> boxes_;
   mutable ColliderList<Collider2D> shapes_;
+  // Nodes whose moves the next query reads (each flagged movedQueued_ meanwhile).
+  mutable std::vector<Node*> moved_;
+  mutable int64_t boxFieldsFrame_ = -1, shapeFieldsFrame_ = -1;
 };
 
 }  // namespace eng

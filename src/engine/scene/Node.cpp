@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
@@ -27,6 +28,7 @@ float wrapDegrees(float d) {
 Node::Node(Runtime& runtime, std::string name) : Object(runtime), name_(std::move(name)) {}
 
 Node::~Node() {
+  runtime().physics().forget(*this);
   // Children and components go first, while this node still exists for their hooks.
   children_.clear();
   components_.clear();
@@ -35,6 +37,7 @@ Node::~Node() {
 void Node::setLayer(int layer) {
   layer_ = layer;
   runtime().noteWorldChanged();
+  runtime().noteNodeChanged(*this);
 }
 
 int Node::siblingIndex() const {
@@ -219,10 +222,15 @@ void Node::wakeOwnComponents() {
 // ---- transform
 
 void Node::markWorldDirty() {
+  runtime().noteNodeChanged(*this);
+  markSubtreeDirty();
+}
+
+void Node::markSubtreeDirty() {
   runtime().noteWorldChanged();
   if (worldDirty_) return;  // a dirty node's descendants are dirty too
   worldDirty_ = true;
-  for (auto& c : children_) c->markWorldDirty();
+  for (auto& c : children_) c->markSubtreeDirty();
 }
 
 void Node::setLocalPosition(const glm::vec3& p) {

@@ -14,6 +14,9 @@
 namespace eng {
 
 class Scene;
+class Physics;
+template <class T>
+class ColliderList;
 
 // An element of the scene tree. Owns its children and components. Coordinates are world units, y up;
 // the camera looks toward +z, so a smaller z is nearer the viewer.
@@ -151,6 +154,9 @@ class Node : public Object {
   friend class Runtime;
   friend class Scene;
   friend class Component;
+  friend class Physics;
+  template <class>
+  friend class ColliderList;
 
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -162,7 +168,10 @@ class Node : public Object {
   Component& attach(std::unique_ptr<Component> component, Hooks hooks = Hooks::Run);
   void wake(Component& component);
   void wakeOwnComponents();
+  // The transform of this node changed: its world matrix and its descendants' are made again when
+  // read, and the runtime hears of the move (the collision world reads the colliders below again).
   void markWorldDirty();
+  void markSubtreeDirty();
   // Recomputes activeInHierarchy below here and runs onEnable/onDisable where it changed.
   void refreshActive(bool parentActive);
   void setSceneRecursive(Scene* scene);
@@ -182,6 +191,10 @@ class Node : public Object {
   glm::vec3 localScale_{1};
   mutable glm::mat4 world_{1};
   mutable bool worldDirty_ = true;
+  // Kept by the collision world: colliders of this node it lists, and whether it has the node's move
+  // still to read.
+  int listedColliders_ = 0;
+  bool movedQueued_ = false;
 };
 
 template <class T>
