@@ -211,13 +211,19 @@ void SdlRenderer::prepare(const eng::DrawList& list) {
 }
 
 void SdlRenderer::drawFrame() {
+  // The render scale goes by the time from one frame to the next: a rasteriser that works behind the
+  // present (llvmpipe) makes the next frame wait, not this one.
   auto start = std::chrono::steady_clock::now();
+  if (lastDrawStart_) {
+    double period = std::chrono::duration<double, std::milli>(start - *lastDrawStart_).count();
+    // A pause (a dragged window, a breakpoint, the game not drawing for a while) says nothing.
+    if (period < 250) scale_.frameTook(period);
+  }
+  lastDrawStart_ = start;
   render();
   auto drawn = std::chrono::steady_clock::now();
   SDL_RenderPresent(renderer_);
-  auto shown = std::chrono::steady_clock::now();
-  lastPresentMs_ = std::chrono::duration<double, std::milli>(shown - drawn).count();
-  scale_.frameTook(std::chrono::duration<double, std::milli>(shown - start).count());
+  lastPresentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
 }
 
 void SdlRenderer::drawList(const eng::DrawList& list) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -129,6 +131,7 @@ class SdlRenderer : public eng::GraphicsDevice {
   double lastFrameMs_ = 0, lastPresentMs_ = 0;
   Stats stats_;
   RenderScale scale_;
+  std::optional<std::chrono::steady_clock::time_point> lastDrawStart_;
   SDL_Texture* scaled_ = nullptr;
   glm::ivec2 scaledSize_{0};
   // While a frame is drawn at a lowered scale: the texture the screen's passes go into, and the scale.
