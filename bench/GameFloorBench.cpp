@@ -98,9 +98,10 @@ void reportFrames(benchmark::State& state, std::vector<double>& ms) {
 void BM_Floor1Pan(benchmark::State& state) {
   platform::SdlRenderer::Options options;
   options.vsync = false;
+  options.autoScale = state.range(0) != 0;
   GameFloor floor(options);
   float phase = 0;
-  for (int i = 0; i < 30; ++i) {  // the pictures in view are rasterised; the render scale settles
+  for (int i = 0; i < 240; ++i) {  // the pictures in view are rasterised; the render scale settles
     floor.pan(phase);
     floor.renderer.drawFrame();
     finishFrame(floor.renderer.handle());
@@ -120,8 +121,9 @@ void BM_Floor1Pan(benchmark::State& state) {
   state.counters["coverage"] = coverage(list);
   state.counters["draw_calls"] = double(floor.renderer.lastStats().drawCalls);
   state.counters["texture_mb"] = double(floor.renderer.lastStats().textureBytes) / (1 << 20);
+  state.counters["render_scale"] = floor.renderer.lastStats().renderScale;
   state.SetLabel(std::string(floor.renderer.driverName()));
 }
-BENCHMARK(BM_Floor1Pan)->ArgNames({"autoScale"})->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+BENCHMARK(BM_Floor1Pan)->ArgNames({"autoScale"})->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
 }  // namespace

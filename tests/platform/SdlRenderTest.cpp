@@ -52,6 +52,30 @@ TEST_F(SdlRenderTest, SpriteShowsAtItsWorldPointAndNowhereElse) {
   EXPECT_TRUE(near(shot().getPixel(960, 540), kRed));
 }
 
+TEST_F(SdlRenderTest, ALoweredRenderScaleShowsTheSameFrameAtTheFullSize) {
+  sprite("Test/red", {2, 1, 0});  // screen x 1110..1210, y 590..690
+  sprite("Test/green", {-3, -2, 0}, 0).node().setRotation(glm::angleAxis(0.4f, glm::vec3(0, 0, 1)));
+  eng::Texture2D full = shot();
+  // Frames far over their time bring the scale down to its lowest.
+  renderer.renderScale().setEnabled(true);
+  for (int i = 0; i < 20 * int(platform::RenderScale::kWindow); ++i) renderer.renderScale().frameTook(100);
+  ASSERT_NEAR(renderer.renderScale().scale(), platform::RenderScale::kLowest, 1e-4);
+  eng::Texture2D low = shot();
+  keepShot(low, "render_scale_lowest");
+  EXPECT_NEAR(renderer.lastStats().renderScale, platform::RenderScale::kLowest, 0.01);
+  ASSERT_EQ(low.size(), full.size());
+  // The same picture, softer only at the edges: away from them every pixel matches.
+  int differ = 0;
+  for (int y = 0; y < low.height(); ++y)
+    for (int x = 0; x < low.width(); ++x)
+      if (!near(low.getPixel(x, y), full.getPixel(x, y), 24)) ++differ;
+  EXPECT_TRUE(near(low.getPixel(1160, 640), kRed));
+  EXPECT_TRUE(near(low.getPixel(1112 + 4, 592 + 4), kRed));
+  EXPECT_TRUE(near(low.getPixel(1100, 640), kBlack));
+  EXPECT_TRUE(near(low.getPixel(660, 340), kGreen));
+  EXPECT_LT(differ, 4 * 2 * 400) << "more pixels differ than the edges of two pictures hold";
+}
+
 TEST_F(SdlRenderTest, HigherSortingOrderDrawsInFront) {
   struct Case {
     int red, blue;

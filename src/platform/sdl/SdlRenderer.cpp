@@ -62,7 +62,7 @@ void clipUv(std::vector<Corner>& poly, int axis, float edge, float sign, std::ve
 // When every triangle shows its picture one texel per output pixel, unturned (flips allowed), the
 // shift (under half a pixel) that puts texel edges on pixel edges: then nearest sampling draws what
 // linear filtering would, only sharper and cheaper. Nothing otherwise.
-std::optional<glm::vec2> pixelSnap(const eng::DrawVertex* v, uint32_t count, glm::ivec2 rasterSize) {
+std::optional<glm::vec2> pixelSnap(const eng::DrawVertex* v, uint32_t count, glm::vec2 rasterSize) {
   if (count < 3) return std::nullopt;
   glm::vec2 shift(0);
   for (uint32_t t = 0; t + 3 <= count; t += 3) {
@@ -71,7 +71,7 @@ std::optional<glm::vec2> pixelSnap(const eng::DrawVertex* v, uint32_t count, glm
     if (std::abs(det) < 1e-12f) return std::nullopt;
     glm::mat2 px(v[t + 1].position - v[t].position, v[t + 2].position - v[t].position);
     glm::mat2 perUv = px * glm::inverse(uv);  // columns: pixels per unit of u, of v
-    glm::vec2 perTexelU = perUv[0] / float(rasterSize.x), perTexelV = perUv[1] / float(rasterSize.y);
+    glm::vec2 perTexelU = perUv[0] / rasterSize.x, perTexelV = perUv[1] / rasterSize.y;
     constexpr float kSlack = 0.004f;
     if (std::abs(std::abs(perTexelU.x) - 1) > kSlack || std::abs(perTexelU.y) > kSlack ||
         std::abs(std::abs(perTexelV.y) - 1) > kSlack || std::abs(perTexelV.x) > kSlack)
@@ -111,6 +111,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, eng::Runtime& runtime, eng::Graphics
   accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   pictures_ = std::make_unique<PictureCache>(renderer_, runtime_.log(), options.textureBudgetBytes,
                                              RasterCache(options.rasterCacheFolder), options.rasterThreads);
+  scale_.setEnabled(options.autoScale);
   graphics_.setDevice(this);
 }
 
@@ -118,6 +119,7 @@ SdlRenderer::~SdlRenderer() {
   if (graphics_.device() == this) graphics_.setDevice(nullptr);
   for (eng::RenderTexture* t : bound_) t->bindDevice(nullptr);
   pictures_.reset();
+  if (scaled_) SDL_DestroyTexture(scaled_);
   SDL_DestroyRenderer(renderer_);
 }
 
@@ -136,20 +138,45 @@ glm::vec2 SdlRenderer::windowToScreen(glm::vec2 windowPoint) const {
   return SdlWindow::outputToScreen(windowPoint * density, screenMapping());
 }
 
+SDL_Texture* SdlRenderer::scaledTarget(glm::ivec2 size) {
+  if (scaled_ && scaledSize_ == size) return scaled_;
+  if (scaled_) SDL_DestroyTexture(scaled_);
+  scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  scaledSize_ = scaled_ ? size : glm::ivec2(0);
+  if (scaled_) {
+    SDL_SetTextureBlendMode(scaled_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+  }
+  return scaled_;
+}
+
 void SdlRenderer::render() {
   auto start = std::chrono::steady_clock::now();
   eng::TargetMapping screen = screenMapping();
-  // Pictures are rasterised so that one design pixel of the screen is as many output pixels as it shows.
+  // Pictures are rasterised so that one design pixel of the screen is as many output pixels as it shows
+  // (at the full resolution: a lowered render scale comes and goes, the pictures stay).
   pictures_->setRasterScale(screen.scale * float(screen.size.y) / 1080.0f);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // A lowered render scale: the screen is drawn into a smaller texture, scaled up into the window after.
+  screenTarget_ = nullptr;
+  screenScale_ = 1;
+  if (float s = scale_.scale(); s < 1 && w > 0 && h > 0) {
+    glm::ivec2 size(std::max(1, int(std::lround(w * s))), std::max(1, int(std::lround(h * s))));
+    if ((screenTarget_ = scaledTarget(size))) {
+      screenScale_ = float(size.x) / float(w);
+      screen.offset *= screenScale_;
+      screen.scale *= screenScale_;
+      w = size.x, h = size.y;
+    }
+  }
   eng::DrawList list = builder_.build(screen);
   prepare(list);
   // The bars around the screen, unless a camera clears the whole window anyway.
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
   bool covered = std::any_of(list.passes.begin(), list.passes.end(), [&](const eng::DrawPass& p) {
     return !p.target && (p.clear || p.covered) && p.viewport == eng::PixelRect{0, 0, w, h};
   });
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, screenTarget_);
   if (!covered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -158,6 +185,12 @@ void SdlRenderer::render() {
   drawList(list);
   eng::noteSightings(graphics_, list, screen, runtime_.time().frameCount);
   SDL_SetRenderTarget(renderer_, nullptr);
+  if (screenTarget_) {
+    SDL_Rect from{0, 0, w, h};
+    SDL_RenderCopy(renderer_, screenTarget_, &from, nullptr);
+  }
+  stats_.renderScale = screenScale_;
+  screenTarget_ = nullptr;
   SDL_RenderFlush(renderer_);
   pictures_->endFrame();
   stats_.textureBytes = pictures_->bytes();
@@ -180,10 +213,19 @@ void SdlRenderer::prepare(const eng::DrawList& list) {
 }
 
 void SdlRenderer::drawFrame() {
-  render();
+  // The render scale goes by the time from one frame to the next: a rasteriser that works behind the
+  // present (llvmpipe) makes the next frame wait, not this one.
   auto start = std::chrono::steady_clock::now();
+  if (lastDrawStart_) {
+    double period = std::chrono::duration<double, std::milli>(start - *lastDrawStart_).count();
+    // A pause (a dragged window, a breakpoint, the game not drawing for a while) says nothing.
+    if (period < 250) scale_.frameTook(period);
+  }
+  lastDrawStart_ = start;
+  render();
+  auto drawn = std::chrono::steady_clock::now();
   SDL_RenderPresent(renderer_);
-  lastPresentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  lastPresentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
 }
 
 void SdlRenderer::drawList(const eng::DrawList& list) {
@@ -219,7 +261,7 @@ void SdlRenderer::drawPass(eng::DrawPass& pass) {
     if (!target) return;
     bind(*pass.target);
   }
-  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetRenderTarget(renderer_, target ? target : screenTarget_);
   SDL_Rect viewport = sdlRect(pass.viewport);
   if (viewport.w <= 0 || viewport.h <= 0) return;
   ++stats_.passes;
@@ -250,9 +292,12 @@ void SdlRenderer::drawPass(eng::DrawPass& pass) {
     eng::DrawVertex* v = &pass.vertices[item.firstVertex];
     // Drawn texel for pixel, nearest sampling shows the picture as sharp and costs far less than
     // linear filtering on a software rasteriser; anything turned or scaled is filtered.
+    // At a lowered render scale a picture shown at its own size is drawn smaller than its texels: still
+    // sampled nearest (cheap, which is what the lowered scale is for), without snapping.
+    float drawnScale = pass.target ? 1.0f : screenScale_;
     std::optional<glm::vec2> snap;
-    if (b.picture) snap = pixelSnap(v, item.vertexCount, b.picture->rasterSize);
-    if (snap)
+    if (b.picture) snap = pixelSnap(v, item.vertexCount, glm::vec2(b.picture->rasterSize) * drawnScale);
+    if (snap && drawnScale == 1)
       for (uint32_t k = 0; k < item.vertexCount; ++k) v[k].position += *snap;
     bool nearest = snap.has_value();
     // A whole opaque texture drawn at full opacity needs no blending (backgrounds). Atlas pages hold

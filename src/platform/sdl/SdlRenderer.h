@@ -1,7 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <glm/glm.hpp>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture2D.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/RenderScale.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,12 +40,15 @@ class SdlRenderer : public eng::GraphicsDevice {
     // Rasterised pictures kept between runs (empty: none); the XDG cache folder by default.
     std::filesystem::path rasterCacheFolder = RasterCache::defaultFolder().value_or(std::filesystem::path());
     unsigned rasterThreads = RasterWorkers::defaultThreads();
+    // Frames that run over their time are drawn at a lower resolution and scaled up (RenderScale).
+    bool autoScale = true;
   };
   struct Stats {
     size_t passes = 0, items = 0, drawCalls = 0, triangles = 0;
     size_t textureBytes = 0, textures = 0;
     size_t pictures = 0;  // file pictures rasterised and held
     size_t pending = 0;   // rasterisations asked for and not yet textures
+    float renderScale = 1;  // share of the window's resolution the screen was drawn at
   };
 
   // Registers itself as the graphics' device. Throws std::runtime_error when no renderer can be made.
@@ -65,9 +71,10 @@ class SdlRenderer : public eng::GraphicsDevice {
   // Milliseconds the last frame took to build its draw list and hand it to SDL (not waiting for the GPU
   // to finish, nor for the screen's refresh).
   double lastFrameMs() const { return lastFrameMs_; }
-  // Milliseconds the last drawFrame spent in SDL's present: a software rasteriser draws the frame
-  // there, and with vsync it waits for the screen.
+  // Milliseconds the last drawFrame spent showing the frame: where a software rasteriser does its work
+  // (and where vsync waits).
   double lastPresentMs() const { return lastPresentMs_; }
+  RenderScale& renderScale() { return scale_; }
   const Stats& lastStats() const { return stats_; }
 
   // The frame as it stands (drawn afresh), the screen's part of the window, rows bottom first.
@@ -109,6 +116,8 @@ class SdlRenderer : public eng::GraphicsDevice {
   void drawTiled(const eng::DrawPass& pass, const eng::DrawItem& item, PictureCache::Picture& picture);
   void drawTriangles(const BatchKey& key, const eng::DrawVertex* vertices, uint32_t count);
   void bind(eng::RenderTexture& target);
+  // The texture a lowered render scale draws the screen into, made at the given size.
+  SDL_Texture* scaledTarget(glm::ivec2 size);
 
   SdlWindow& window_;
   eng::Runtime& runtime_;
@@ -119,9 +128,15 @@ class SdlRenderer : public eng::GraphicsDevice {
   std::unique_ptr<PictureCache> pictures_;
   eng::DrawListBuilder builder_;
   std::vector<eng::RenderTexture*> bound_;  // targets that read back through this renderer
-  double lastFrameMs_ = 0;
-  double lastPresentMs_ = 0;
+  double lastFrameMs_ = 0, lastPresentMs_ = 0;
   Stats stats_;
+  RenderScale scale_;
+  std::optional<std::chrono::steady_clock::time_point> lastDrawStart_;
+  SDL_Texture* scaled_ = nullptr;
+  glm::ivec2 scaledSize_{0};
+  // While a frame is drawn at a lowered scale: the texture the screen's passes go into, and the scale.
+  SDL_Texture* screenTarget_ = nullptr;
+  float screenScale_ = 1;
 };
 
 }  // namespace platform
