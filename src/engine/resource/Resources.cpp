@@ -115,7 +115,8 @@ std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
     }
     runtime_.log().debug("no template \"" + std::string(path) + "\"");
   } catch (const LoadError& e) {
-    runtime_.log().error("left out the template \"" + std::string(path) + "\", which cannot be read: " + e.what());
+    runtime_.log().error("left out the template \"" + std::string(path) +
+                         "\", which cannot be read: " + e.what());
     refusedTemplates_.emplace(path);
   }
   return nullptr;
