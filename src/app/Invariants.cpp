@@ -15,6 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/LeftOut.h"
 #include "engine/scene/Node.h"
 #include "foundation/Effect.h"
 #include "characters/Character.h"
@@ -122,6 +123,7 @@ struct InvariantChecker::State {
   void gather();
   std::optional<InvariantBreak> treeAndTransforms();
   std::optional<InvariantBreak> fingerCount();
+  std::optional<InvariantBreak> shownSceneWhole();
   std::optional<InvariantBreak> itemPlaces(std::optional<InvariantBreak>& floorBreak);
   std::optional<InvariantBreak> vesselCounts();
   std::optional<InvariantBreak> characterPlaces();
@@ -186,6 +188,13 @@ std::optional<InvariantBreak> InvariantChecker::State::fingerCount() {
     return broken("finger-count", &frame->node(),
                   "fingerCount is " + std::to_string(frame->fingerCount) + " but " +
                       std::to_string(heldItems) + " items are held");
+  return std::nullopt;
+}
+
+// A floor whose file could not be read is only a stand-in: no way into it may show it.
+std::optional<InvariantBreak> InvariantChecker::State::shownSceneWhole() {
+  if (const eng::LeftOut* mark = activeRoot ? activeRoot->getComponent<eng::LeftOut>() : nullptr)
+    return broken("shown-scene-whole", activeRoot, "shown, but left out: " + mark->reason);
   return std::nullopt;
 }
 
@@ -435,6 +444,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   gather();
   std::optional<InvariantBreak> found = treeAndTransforms();
   if (!found) found = fingerCount();
+  if (!found) found = shownSceneWhole();
   std::optional<InvariantBreak> floorBreak;
   std::optional<InvariantBreak> itemBreak = itemPlaces(floorBreak);  // always run: it keeps the items' timers
   if (!found) found = std::move(itemBreak);

@@ -178,8 +178,8 @@ std::string usage() {
   std::string text =
       "usage: dollhouse [options]\n\nPlays the dollhouse in a window, or headless for scripted play.\n\n";
   for (auto& s : optionTable()) {
-    std::string left = "  " + (s.shortName.empty() ? "" : std::string(s.shortName) + ", ") + std::string(s.name) +
-                       (s.valueName.empty() ? "" : " " + std::string(s.valueName));
+    std::string left = "  " + (s.shortName.empty() ? "" : std::string(s.shortName) + ", ") +
+                       std::string(s.name) + (s.valueName.empty() ? "" : " " + std::string(s.valueName));
     if (left.size() < 22)
       left.resize(22, ' ');
     else

@@ -15,6 +15,7 @@
 #include "engine/io/StateDump.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/LeftOut.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/Effect.h"
@@ -300,6 +301,12 @@ INSTANTIATE_TEST_SUITE_P(
                      return &puff;
                    },
                    2 * 60, "effect-ends"},
+        BrokenCase{"showing_a_floor_that_was_left_out",
+                   [](InvariantsTest& t) {
+                     t.floor.addComponent<eng::LeftOut>().reason = "resources/Floors/Floor1.json: at line 3";
+                     return &t.floor;
+                   },
+                   1, "shown-scene-whole"},
         BrokenCase{"saved_record_not_json",
                    [](InvariantsTest& t) {
                      t.runtime().prefs().setString(game::SaveReadInfo::kPrefsKey, "{\"dataVersion\": 1,");

@@ -250,6 +250,28 @@ TEST_F(SceneFileTest, ADamagedTemplateIsLeftOutAndTheRestLoads) {
   EXPECT_THROW(rt_->resources().readTemplate("Floors/Cut"), eng::LoadError);
 }
 
+// Templates the game makes copies of in play (effects, food) are refused when loaded, not when the first
+// copy is made: a damaged one is said once and gives none, and the game plays without it.
+TEST_F(SceneFileTest, ATemplateLoadedForPlayThatCannotBeBuiltGivesNone) {
+  write("resources/Effect/Odd.json", R"({"template": {"name": "Odd", "components": [{"type": "Gods"}]}})");
+  write("resources/Effect/Cut.json", R"({"template": {"name": "Cut", "chil)");
+  auto& res = rt_->resources();
+  eng::Scene& main = rt_->createScene("Main");
+  rt_->setActiveScene(main);
+  for (const char* path : {"Effect/Odd", "Effect/Cut"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(res.loadTemplate(path), nullptr);
+    EXPECT_EQ(res.loadTemplate(path), nullptr);
+    EXPECT_EQ(res.instantiate(path), nullptr);
+    int said = 0;
+    for (auto& line : rt_->log().recent())
+      said += line.starts_with("left out the template \"" + std::string(path) + "\", which cannot be read: resources/" +
+                               path + ".json: at ");
+    EXPECT_EQ(said, 1);
+  }
+  EXPECT_TRUE(main.roots().empty());
+}
+
 TEST_F(SceneFileTest, TemplatesGiveIndependentCopies) {
   write("resources/Effect/Puff.json", R"({"template": {"name": "Puff", "pos": [0, 1, 0], "components": [
     {"type": "FileProbe", "tag": "puff", "target": "Cloud"}], "children": [{"name": "Cloud"}]}})");

@@ -107,11 +107,17 @@ std::shared_ptr<const Template> Resources::readTemplate(std::string_view path) {
 }
 
 std::shared_ptr<const Template> Resources::loadTemplate(std::string_view path) {
+  if (refusedTemplates_.contains(path)) return nullptr;
   try {
-    if (auto tpl = readTemplate(path)) return tpl;
+    if (auto tpl = readTemplate(path)) {
+      buildTemplate(runtime_, *tpl);
+      return tpl;
+    }
     runtime_.log().debug("no template \"" + std::string(path) + "\"");
   } catch (const LoadError& e) {
-    runtime_.log().error(e.what());
+    runtime_.log().error("left out the template \"" + std::string(path) +
+                         "\", which cannot be read: " + e.what());
+    refusedTemplates_.emplace(path);
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <map>
+#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -50,7 +51,8 @@ class Resources {
   std::optional<std::string> loadText(std::string_view path);
 
   // A template: a JSON file whose top level is {"template": {node}}. Parsed once; null if missing or
-  // not a template. A syntax error is logged and gives null too.
+  // not a template. A file that cannot be read, or whose tree cannot be built (built once here, dormant,
+  // so that it fails now and not in the middle of play), gives null for good with an error line.
   std::shared_ptr<const Template> loadTemplate(std::string_view path);
   // As loadTemplate, but a file that exists and is not a readable template throws LoadError; null
   // only when there is no such file. Scene files use it for nested templates.
@@ -77,6 +79,7 @@ class Resources {
   std::string contentDir_;
   std::map<std::string, FolderIndex, std::less<>> folders_;
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;
+  std::set<std::string, std::less<>> refusedTemplates_;  // loadTemplate found them damaged
 };
 
 }  // namespace eng
