@@ -21,7 +21,7 @@ void AudioManager::describe(eng::FieldTable<AudioManager>& t) {
       .field("myAudioClip", &AudioManager::myAudioClip)
       .field("mechineBgSourceItem", &AudioManager::mechineBgSourceItem)
       .method("StopAllSound", &AudioManager::StopAllSound)
-      .method("StopAllSoundButThisFrame", &AudioManager::StopAllSoundButThisFrame)
+      .method("StopAllSoundButJustPressed", &AudioManager::StopAllSoundButJustPressed)
       .method("ChangeSoundVolume", &AudioManager::ChangeSoundVolume)
       .method("ChangeMusicVolume", &AudioManager::ChangeMusicVolume);
 }
@@ -99,10 +99,20 @@ void AudioManager::StopAllSound() {
     if (AudioSourceItem* item = it->live(); item && !item->IsFree()) item->StopImmediately();
 }
 
-void AudioManager::StopAllSoundButThisFrame() {
+void AudioManager::StopAllSoundButJustPressed() {
   for (auto it = SourceItems.rbegin(); it != SourceItems.rend(); ++it)
-    if (AudioSourceItem* item = it->live(); item && !item->IsFree() && !item->StartedThisFrame())
+    if (AudioSourceItem* item = it->live();
+        item && !item->IsFree() && !item->StartedThisFrame() && !IsKeptOverSwitch(*item))
       item->StopImmediately();
+}
+
+void AudioManager::KeepOverSwitch(AudioSourceItem* sourceItem) {
+  controlSound_ = sourceItem;
+  controlSoundFrame_ = sourceItem ? sourceItem->StartedFrame() : -1;
+}
+
+bool AudioManager::IsKeptOverSwitch(const AudioSourceItem& item) const {
+  return controlSound_.get() == &item && controlSoundFrame_ >= 0 && item.StartedFrame() == controlSoundFrame_;
 }
 
 void AudioManager::PlayMusic(SoundType id, bool loop) {

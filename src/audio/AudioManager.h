@@ -44,9 +44,12 @@ class AudioManager : public MonoSingleton<AudioManager> {
   AudioSourceItem* StopSound(AudioSourceItem* sourceItem);
   // Stops every busy channel, last to first.
   void StopAllSound();
-  // The same, but sounds that began in this frame play out: the click of the control whose press
-  // starts a scene switch is heard over the loading screen, which silences everything else.
-  void StopAllSoundButThisFrame();
+  // The same, but the sound of the control just pressed plays out over the loading screen, which
+  // silences everything else: sounds that began in this frame, and the control sound kept by
+  // KeepOverSwitch while it still plays (a door's click comes at the press, its switch at the release).
+  void StopAllSoundButJustPressed();
+  // Marks the sound a control plays when pressed; it replaces the one marked before.
+  void KeepOverSwitch(AudioSourceItem* sourceItem);
   // Fades the music out and the new piece in; `none` (or any value without a clip) fades the music out
   // and leaves the channel empty. It always fades, even to the piece already playing.
   void PlayMusic(SoundType id, bool loop = true);
@@ -70,7 +73,11 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
  private:
   eng::AudioSource& music();
+  bool IsKeptOverSwitch(const AudioSourceItem& item) const;
   void LoadClips(const std::string& folder);
+
+  eng::Ref<AudioSourceItem> controlSound_;  // the sound of the control pressed last
+  int64_t controlSoundFrame_ = -1;          // the frame it began in (a reused channel begins later)
 };
 
 }  // namespace game

@@ -44,6 +44,8 @@ class AudioSourceItem : public eng::Component {
 
   // A sound that ends by itself began on this channel in the current frame (not a delayed start).
   bool StartedThisFrame() const;
+  // The frame the self-ending sound now on the channel began in; -1 for a loop or a free channel.
+  int64_t StartedFrame() const { return IsFree() ? -1 : startedFrame_; }
 
   // Free for a new sound.
   bool IsFree() const { return audioname.empty() || audioname == "none"; }

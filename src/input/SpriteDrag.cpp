@@ -20,16 +20,17 @@ void SpriteDrag::describe(eng::FieldTable<SpriteDrag>& t) {
 }
 
 void SpriteDrag::onDisable() {
-  // Taken away while held: panning comes back, unless a scene switch keeps it off.
-  if (isDrag && !DontDestory::Instance(runtime()).IsSwitching()) EndDrag();
-  isDrag = false;
-  finger_ = -1;
+  if (isDrag) EndDrag();  // taken away while held
 }
 
 void SpriteDrag::EndDrag() {
   isDrag = false;
   finger_ = -1;
-  MoveCam::Instance(runtime()).SetCanUse(true);
+  // Panning comes back, unless a scene switch keeps it off until its loading screen closes. (Either
+  // singleton may be gone already when the game ends.)
+  DontDestory* keeper = DontDestory::Existing(runtime());
+  if (keeper && keeper->IsSwitching()) return;
+  if (MoveCam* panner = MoveCam::Existing(runtime())) panner->SetCanUse(true);
 }
 
 void SpriteDrag::onUpdate() {

@@ -25,7 +25,7 @@ class BackDoor : public eng::Component {
   eng::Ref<eng::Node> openDoor;         // either picture may be absent
   eng::Ref<eng::Node> closeDoor;
   SceneNameType nowSceneName = SceneNameType::Nothing;  // the door's own scene
-  eng::Ref<DoorType> doorType;                           // the node's own
+  eng::Ref<DoorType> doorType;                          // the node's own
 
   // The tap: opens a closed door, walks through an open one.
   void DoorClick();

@@ -154,7 +154,8 @@ void DontDestory::EnableScene(SceneNameType sceneName) {
 void DontDestory::PlayClickSound() {
   std::uniform_int_distribution<int> pick(0, 3);
   auto click = static_cast<SoundType>(static_cast<int>(SoundType::click1) + pick(runtime().random()));
-  AudioManager::Instance(runtime()).PlaySound(click);
+  AudioManager& audio = AudioManager::Instance(runtime());
+  audio.KeepOverSwitch(audio.PlaySound(click));
 }
 
 bool DontDestory::IsPointerHitUI(eng::Runtime& rt, glm::vec2 screen) {

@@ -67,7 +67,7 @@ class DontDestory : public MonoSingleton<DontDestory> {
   void DisableAllScene();
   // Makes `sceneName` the one active scene root.
   void EnableScene(SceneNameType sceneName);
-  // One of click1..click4, at random.
+  // One of click1..click4, at random; it plays out over a loading screen the pressed control starts.
   void PlayClickSound();
 
   // Whether the screen point (pixels, origin bottom-left) is over the on-screen panels. Elements whose

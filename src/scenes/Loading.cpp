@@ -21,8 +21,8 @@ void Loading::onEnable() {
   // The start screen shows this root too, for its own purposes: no switch is on then.
   eng::Scene* active = runtime().activeScene();
   if (active && active->name() == "Start") return;
-  // The sound of the control that started the switch (pressed in this frame) plays out.
-  AudioManager::Instance(runtime()).StopAllSoundButThisFrame();
+  // The sound of the control that started the switch plays out.
+  AudioManager::Instance(runtime()).StopAllSoundButJustPressed();
   startRoutine(ExchangeScene(delayTime - 0.5f));
   startRoutine(CloseScreen(delayTime));
 }

@@ -114,23 +114,49 @@ TEST_F(AudioManagerTest, StopAllSoundSilencesEveryChannel) {
   EXPECT_FALSE(b->source().isPlaying());
 }
 
-// A scene switch silences the game but lets the click of the control pressed in the same frame play
-// out; sounds that began earlier, and loops, are stopped.
-TEST_F(AudioManagerTest, StopAllButThisFrameSparesOnlyTheSoundsJustStarted) {
+// A scene switch silences the game but lets the sound of the control just pressed play out: sounds
+// begun in the same frame, and the control sound kept over the switch while it still plays (a door
+// clicks at the press and switches at the release, a frame or more later). Earlier sounds and loops
+// stop.
+TEST_F(AudioManagerTest, StopAllButJustPressedSparesOnlyTheControlsSounds) {
   AudioManager& audio = AudioManager::Instance(rt());
   AudioSourceItem* earlier = audio.PlaySound(SoundType::drink);
   step();
   AudioSourceItem* click = audio.PlaySound(SoundType::click1);
   AudioSourceItem* back = audio.PlaySound(SoundType::BackBtn);
   AudioSourceItem* loop = audio.PlaySound(SoundType::fire, true);
-  audio.StopAllSoundButThisFrame();
+  audio.StopAllSoundButJustPressed();
   EXPECT_FALSE(earlier->source().isPlaying());
   EXPECT_FALSE(loop->source().isPlaying());
   EXPECT_TRUE(click->source().isPlaying());
   EXPECT_TRUE(back->source().isPlaying());
   step();
-  audio.StopAllSoundButThisFrame();  // a frame later they count as earlier sounds
+  audio.StopAllSoundButJustPressed();  // a frame later they count as earlier sounds
   EXPECT_FALSE(click->source().isPlaying());
+
+  AudioSourceItem* doorClick = audio.PlaySound(SoundType::click2);
+  audio.KeepOverSwitch(doorClick);
+  AudioSourceItem* other = audio.PlaySound(SoundType::drink);
+  step();  // a quick tap: the release a frame after the press (a click lasts about two)
+  audio.StopAllSoundButJustPressed();
+  EXPECT_TRUE(doorClick->source().isPlaying());
+  EXPECT_FALSE(other->source().isPlaying());
+}
+
+// The kept control sound is that one sound: once its channel has been stopped and given to another
+// sound, the newcomer is not spared.
+TEST_F(AudioManagerTest, AKeptControlSoundIsForgottenWhenItsChannelIsReused) {
+  AudioManager& audio = AudioManager::Instance(rt());
+  AudioSourceItem* doorClick = audio.PlaySound(SoundType::click1);
+  audio.KeepOverSwitch(doorClick);
+  step();
+  doorClick->StopImmediately();
+  doorClick->MarkFree();
+  AudioSourceItem* reused = audio.PlaySound(SoundType::drink);
+  ASSERT_EQ(reused, doorClick);
+  step();
+  audio.StopAllSoundButJustPressed();
+  EXPECT_FALSE(reused->source().isPlaying());
 }
 
 TEST_F(AudioManagerTest, MachinesOfOneKindShareOneHum) {

@@ -1,0 +1,23 @@
+# Makes a content folder that is the game's own without its music (every "*_Bg" clip left out), so that
+# a recording of the sound device holds only the sounds of what was pressed. Links, not copies.
+#   cmake -DCONTENT=dir -DOUT=dir -P without_music.cmake
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}/resources/Sounds")
+function(link_all from to)
+  cmake_parse_arguments(L "" "" "EXCEPT" ${ARGN})
+  file(GLOB entries RELATIVE "${from}" "${from}/*")
+  foreach(entry ${entries})
+    set(skip FALSE)
+    foreach(pattern ${L_EXCEPT})
+      if(entry MATCHES "${pattern}")
+        set(skip TRUE)
+      endif()
+    endforeach()
+    if(NOT skip)
+      file(CREATE_LINK "${from}/${entry}" "${to}/${entry}" SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+link_all("${CONTENT}" "${OUT}" EXCEPT "^resources$")
+link_all("${CONTENT}/resources" "${OUT}/resources" EXCEPT "^Sounds$")
+link_all("${CONTENT}/resources/Sounds" "${OUT}/resources/Sounds" EXCEPT "_Bg\\.ogg$")
