@@ -71,7 +71,8 @@ FontMap FontMap::parse(std::string_view text, const fs::path& baseDir) {
       auto strings = [&](const char* key, std::vector<std::string>& out) {
         if (!e.contains(key)) return;
         if (!e[key].is_array()) fail("\"" + std::string(key) + "\" of \"" + name + "\" must be an array");
-        for (auto& v : e[key]) out.push_back(stringOf(v, "a value of \"" + std::string(key) + "\" of \"" + name + "\""));
+        for (auto& v : e[key])
+          out.push_back(stringOf(v, "a value of \"" + std::string(key) + "\" of \"" + name + "\""));
       };
       strings("families", entry.families);
       strings("packages", entry.packages);

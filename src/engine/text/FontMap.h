@@ -29,9 +29,9 @@ namespace eng {
 class FontMap {
  public:
   struct Entry {
-    std::vector<std::string> families;  // wanted, in order
+    std::vector<std::string> families;         // wanted, in order
     std::vector<std::filesystem::path> files;  // the packaged fallback
-    std::string covers;  // empty: the map's
+    std::string covers;                        // empty: the map's
     std::vector<std::string> packages;
   };
   // How a name was resolved, best first.

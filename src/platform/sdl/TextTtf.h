@@ -16,10 +16,10 @@ class Log;
 
 namespace platform {
 
-// Draws styled text with SDL2_ttf: the font map (asking fontconfig) names the font file, the colour tags split the text into
-// runs, the layout breaks it into lines, and each line is rendered anti-aliased in one piece
-// (TTF_RenderUTF8_Blended) and coloured run by run onto one straight-alpha picture, so a colour tag never
-// moves a letter. Needs no window: SDL2_ttf draws on the CPU.
+// Draws styled text with SDL2_ttf: the font map (asking fontconfig) names the font file, the colour tags
+// split the text into runs, the layout breaks it into lines, and each line is rendered anti-aliased in one
+// piece (TTF_RenderUTF8_Blended) and coloured run by run onto one straight-alpha picture, so a colour tag
+// never moves a letter. Needs no window: SDL2_ttf draws on the CPU.
 class TtfTextRasterizer : public eng::TextRasterizer {
  public:
   // Throws std::runtime_error when SDL2_ttf cannot start.
