@@ -7,11 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 check=0
 if [ "${1:-}" = "--check" ]; then check=1; shift; fi
-tool=$(command -v clang-format-14 || true)
-if [ -z "$tool" ]; then
-  echo "format: clang-format-14 is missing (Debian package clang-format-14)" >&2
-  exit 2
-fi
+# One version of the tool for everyone: another version formats some lines differently.
+command -v clang-format-14 >/dev/null || bash scripts/deps.sh clang-format-14
+tool=$(command -v clang-format-14)
 if [ $# -gt 0 ]; then files=("$@"); else mapfile -t files < <(git ls-files '*.cpp' '*.h'); fi
 [ ${#files[@]} -gt 0 ] || exit 0
 if [ $check -eq 0 ]; then

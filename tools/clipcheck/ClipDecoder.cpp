@@ -46,7 +46,9 @@ float ToFloat(const std::uint8_t* bytes, SDL_AudioFormat format) {
 
 }  // namespace
 
-ClipDecoder::ClipDecoder() {
+ClipDecoder::ClipDecoder() : ClipDecoder(kMixerRate) {}
+
+ClipDecoder::ClipDecoder(int rate) {
   // Decoding needs an open mixer but no sound card: fall back to SDL's silent driver.
   SDL_setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -55,7 +57,7 @@ ClipDecoder::ClipDecoder() {
   }
   sdlStarted_ = true;
   Mix_Init(MIX_INIT_OGG);  // a build with Ogg decoding built in reports nothing here; loading tells
-  if (Mix_OpenAudio(kMixerRate, AUDIO_S16SYS, kMixerChannels, 1024) != 0) {
+  if (Mix_OpenAudio(rate, AUDIO_S16SYS, kMixerChannels, 1024) != 0) {
     openError_ = std::string("SDL_mixer did not open: ") + Mix_GetError();
     return;
   }

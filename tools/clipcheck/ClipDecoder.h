@@ -18,7 +18,10 @@ struct DecodedClip {
 // needed) and decodes clips with Mix_LoadWAV, the same path the game takes to load them.
 class ClipDecoder {
  public:
+  // Decodes at the mixer rate the clip check uses, or at `rate` (the game's, to compare with what the
+  // game played: SDL_mixer then converts the clip exactly as it does in the game).
   ClipDecoder();
+  explicit ClipDecoder(int rate);
   ~ClipDecoder();
   ClipDecoder(const ClipDecoder&) = delete;
   ClipDecoder& operator=(const ClipDecoder&) = delete;

@@ -68,6 +68,14 @@ FontMap FontMap::parse(std::string_view text, const fs::path& baseDir) {
       Entry entry;
       for (auto& f : e["files"])
         entry.files.push_back(under(baseDir, stringOf(f, "a file of \"" + name + "\"")));
+      auto strings = [&](const char* key, std::vector<std::string>& out) {
+        if (!e.contains(key)) return;
+        if (!e[key].is_array()) fail("\"" + std::string(key) + "\" of \"" + name + "\" must be an array");
+        for (auto& v : e[key])
+          out.push_back(stringOf(v, "a value of \"" + std::string(key) + "\" of \"" + name + "\""));
+      };
+      strings("families", entry.families);
+      strings("packages", entry.packages);
       if (e.contains("covers")) entry.covers = stringOf(e["covers"], "\"covers\" of \"" + name + "\"");
       map.entries_.emplace(name, std::move(entry));
     }
@@ -83,20 +91,23 @@ const FontMap::Entry* FontMap::entry(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<fs::path> FontMap::resolve(std::string_view name) const {
+const FontMap::Choice& FontMap::choose(std::string_view name) const {
   if (name.empty()) name = defaultName_;
   if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
-  std::optional<fs::path> found;
+  Choice choice;
   const Entry* e = entry(name);
-  if (e)
+  const std::string& sample = e ? coversOf(*e) : covers_;
+  if (e && finder_ && !e->families.empty())
+    if ((choice.file = finder_(e->families, sample))) choice.source = Source::Family;
+  if (e && !choice.file)
     for (const fs::path& f : e->files)
       if (isReadableFile(f)) {
-        found = f;
+        choice = {f, Source::Packaged};
         break;
       }
-  if (!found) found = searchFallback(e && !e->covers.empty() ? e->covers : covers_);
-  resolved_.emplace(std::string(name), found);
-  return found;
+  if (!choice.file && finder_ && (choice.file = finder_({}, sample))) choice.source = Source::Covering;
+  if (!choice.file && (choice.file = searchFallback(sample))) choice.source = Source::Covering;
+  return resolved_.emplace(std::string(name), choice).first->second;
 }
 
 std::optional<fs::path> FontMap::searchFallback(std::string_view sample) const {

@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
+#include "platform/sdl/FontconfigFinder.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ void TtfTextRasterizer::Close::operator()(TTF_Font* f) const { TTF_CloseFont(f);
 
 TtfTextRasterizer::TtfTextRasterizer(eng::FontMap fonts, eng::Log& log)
     : fonts_(std::move(fonts)), log_(log) {
+  fonts_.setFinder(findInstalledFont);
   // SDL2_ttf counts its starts, so several rasterisers (two runtimes in a test) may live side by side.
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
 }
@@ -28,18 +30,50 @@ TtfTextRasterizer::~TtfTextRasterizer() {
   TTF_Quit();
 }
 
-TTF_Font* TtfTextRasterizer::font(const std::string& name, int pixelSize) {
-  auto file = fonts_.resolve(name);
-  if (!file) {
-    if (reported_.insert("name:" + name).second) log_.debug("no font file for \"" + name + "\"");
-    return nullptr;
+namespace {
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : ", ") + w;
+  return out;
+}
+
+}  // namespace
+
+void TtfTextRasterizer::report(const std::string& name, const eng::FontMap::Choice& choice) {
+  if (!reported_.insert("name:" + name).second) return;
+  const eng::FontMap::Entry* e = fonts_.entry(name);
+  std::string what = "font \"" + (name.empty() ? fonts_.defaultName() : name) + "\": ";
+  std::string install = e && !e->packages.empty() ? " (Debian: " + joined(e->packages) + ")" : "";
+  using Source = eng::FontMap::Source;
+  switch (choice.source) {
+    case Source::Family:
+      break;
+    case Source::Packaged:
+      // The game's own font: as intended where the wanted families are not installed.
+      if (e && !e->families.empty())
+        log_.debug(what + joined(e->families) + " not installed; drawn with " + choice.file->string());
+      break;
+    case Source::Covering:
+      log_.error(what + "its font is missing" + install + "; drawn with " + choice.file->string());
+      break;
+    case Source::None:
+      log_.error(what + "no font is installed that can draw it" + install + "; its text is not shown");
+      break;
   }
+}
+
+TTF_Font* TtfTextRasterizer::font(const std::string& name, int pixelSize) {
+  const eng::FontMap::Choice& choice = fonts_.choose(name);
+  report(name, choice);
+  if (!choice.file) return nullptr;
+  const std::optional<std::filesystem::path>& file = choice.file;
   auto key = std::make_pair(file->string(), pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second.get();
   TTF_Font* f = TTF_OpenFont(key.first.c_str(), pixelSize);
   if (!f) {
     if (reported_.insert("file:" + key.first).second)
-      log_.debug("cannot open font " + key.first + ": " + TTF_GetError());
+      log_.error("cannot open font " + key.first + ": " + TTF_GetError());
     return nullptr;
   }
   // Light hinting keeps the shapes of the rounded fonts children read best.

@@ -71,6 +71,45 @@ TEST_F(FontMapTest, MissingFilesFallBackToAFontThatHasTheCharacters) {
   EXPECT_EQ(map.searchFallback("\U00017000"), std::nullopt);  // a Tangut character: in neither font
 }
 
+TEST_F(FontMapTest, WantedFamiliesThenThePackagedFontThenAnyFontWithTheCharacters) {
+  fs::path wanted = touch("wanted.ttf"), packaged = touch("packaged.ttf"), covering = touch("covering.ttf");
+  using Source = eng::FontMap::Source;
+  struct Case {
+    const char* what;
+    bool familyInstalled, packagedPresent, anyCovers;
+    Source source;
+    fs::path file;
+  };
+  for (const Case& c : {Case{"all there", true, true, true, Source::Family, wanted},
+                        Case{"family missing", false, true, true, Source::Packaged, packaged},
+                        Case{"packaged missing too", false, false, true, Source::Covering, covering},
+                        Case{"nothing", false, false, false, Source::None, {}}}) {
+    auto map = eng::FontMap::parse(R"({"default": "Fonts/Default", "searchDirs": ["nothing-here"],
+        "covers": "你好", "fonts": {"Fonts/Default": {"families": ["Round:bold"], "files": ["packaged.ttf"],
+                                                    "packages": ["fonts-round"]}}})",
+                                   dir_);
+    std::vector<std::vector<std::string>> asked;
+    map.setFinder([&](const std::vector<std::string>& families, std::string_view sample) {
+      EXPECT_EQ(sample, "你好") << c.what;
+      asked.push_back(families);
+      std::optional<fs::path> none;
+      if (!families.empty()) return c.familyInstalled ? std::optional(wanted) : none;
+      return c.anyCovers ? std::optional(covering) : none;
+    });
+    if (!c.packagedPresent) fs::remove(packaged);
+    const auto& choice = map.choose("Fonts/Anything");
+    EXPECT_EQ(choice.source, c.source) << c.what;
+    EXPECT_EQ(choice.file.value_or(fs::path()), c.file) << c.what;
+    ASSERT_FALSE(asked.empty()) << c.what;
+    EXPECT_EQ(asked.front(), std::vector<std::string>{"Round:bold"}) << c.what;
+    // Resolved once: asking again does not search again.
+    size_t searches = asked.size();
+    map.choose("Fonts/Anything");
+    EXPECT_EQ(asked.size(), searches) << c.what;
+    if (!c.packagedPresent) touch("packaged.ttf");
+  }
+}
+
 TEST_F(FontMapTest, NoFontAnywhereGivesNone) {
   auto map = eng::FontMap::parse(R"({"searchDirs": ["nothing-here"], "covers": "A"})", dir_);
   EXPECT_EQ(map.resolve("Fonts/BRLNSR"), std::nullopt);
@@ -83,7 +122,8 @@ TEST_F(FontMapTest, BadMapsAreRejectedWithTheReason) {
   };
   for (const Case& c : {Case{"[1, 2]", "JSON object"}, Case{"{\"fonts\": {\"A\": {}}}", "\"files\""},
                         Case{"{\"default\": \"X\", \"fonts\": {}}", "default"},
-                        Case{"{\"searchDirs\": \"/usr\"}", "searchDirs"}, Case{"{\"fonts\": ", "JSON"}}) {
+                        Case{"{\"searchDirs\": \"/usr\"}", "searchDirs"}, Case{"{\"fonts\": ", "JSON"},
+                        Case{"{\"fonts\": {\"A\": {\"files\": [], \"families\": \"Sans\"}}}", "families"}}) {
     try {
       eng::FontMap::parse(c.json, dir_);
       ADD_FAILURE() << "accepted " << c.json;

@@ -1,0 +1,119 @@
+// heard: checks that the clips a run claims to play reach the sound device, each starting when it
+// should. It finds each clip's opening in a recording of the device (SDL's disk driver: signed 16-bit
+// samples at the game's mixer rate and channels).
+//
+//   heard RECORDING SPEC...
+//   SPEC  FILE[|FILE...]@FROM-TO   one of the files starts between FROM and TO seconds
+//         !FILE@FROM-TO            the file does not start then (a clip that was not played)
+// Exit 0 when every spec holds, 1 when one does not, 2 on bad input.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ClipDecoder.h"
+#include "Onsets.h"
+
+namespace {
+
+// A clip is heard when its opening matches the recording at least this well; the same opening under the
+// other sounds of the mix scores well above it, another clip well below (the run prints every score).
+constexpr double kHeard = 0.5;
+
+struct Spec {
+  bool absent = false;
+  std::vector<std::string> files;
+  double from = 0, to = 0;
+};
+
+bool Parse(const std::string& text, Spec& spec) {
+  std::string s = text;
+  if (!s.empty() && s[0] == '!') {
+    spec.absent = true;
+    s.erase(0, 1);
+  }
+  auto at = s.rfind('@');
+  if (at == std::string::npos) return false;
+  if (std::sscanf(s.c_str() + at + 1, "%lf-%lf", &spec.from, &spec.to) != 2 || spec.to < spec.from)
+    return false;
+  std::stringstream files(s.substr(0, at));
+  for (std::string f; std::getline(files, f, '|');)
+    if (!f.empty()) spec.files.push_back(f);
+  return !spec.files.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: heard RECORDING FILE[|FILE...]@FROM-TO | !FILE@FROM-TO ...\n";
+    return 2;
+  }
+  // The game's mixer: 44100 Hz, two channels, 16-bit (MixerAudioOutput); the clips are converted to
+  // its rate as the game converts them, and everything is folded to mono.
+  constexpr int kRate = 44100, kChannels = 2;
+  clipcheck::ClipDecoder decoder(kRate);
+  if (!decoder.OpenError().empty()) {
+    std::cerr << "heard: " << decoder.OpenError() << "\n";
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  if (!in) {
+    std::cerr << "heard: no recording at " << argv[1] << ": the sound device was never opened\n";
+    return 2;
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> recording(bytes.size() / (2 * kChannels));
+  for (std::size_t i = 0; i < recording.size(); ++i) {
+    float sum = 0;
+    for (int c = 0; c < kChannels; ++c) {
+      std::int16_t v = 0;
+      std::memcpy(&v, &bytes[(i * kChannels + c) * 2], 2);
+      sum += v / 32768.0f;
+    }
+    recording[i] = sum / kChannels;
+  }
+  std::cout << "heard: " << recording.size() / double(kRate) << " s recorded\n";
+
+  int failed = 0;
+  for (int a = 2; a < argc; ++a) {
+    Spec spec;
+    if (!Parse(argv[a], spec)) {
+      std::cerr << "heard: cannot read the spec \"" << argv[a] << "\"\n";
+      return 2;
+    }
+    std::string bestFile;
+    clipcheck::Onset best{0, -2};
+    for (const std::string& file : spec.files) {
+      auto decoded = decoder.Decode(file);
+      if (auto* why = std::get_if<std::string>(&decoded)) {
+        std::cerr << "heard: cannot decode " << file << ": " << *why << "\n";
+        return 2;
+      }
+      const auto& clip = std::get<clipcheck::DecodedClip>(decoded);
+      if (clip.rate != kRate) {
+        std::cerr << "heard: the decoder's rate " << clip.rate << " is not the game's " << kRate << "\n";
+        return 2;
+      }
+      // Searched at half the rate: fast, and high enough for a click's edge.
+      auto onset = clipcheck::FindOnset(recording, clip.samples, kRate, spec.from, spec.to, 0.4, 2);
+      if (onset && onset->score > best.score) {
+        best = *onset;
+        bestFile = file;
+      }
+    }
+    bool heard = best.score >= kHeard;
+    bool ok = heard != spec.absent;
+    std::cout << (ok ? "ok  " : "BAD ") << argv[a] << ": best " << (bestFile.empty() ? "none" : bestFile)
+              << " at " << best.seconds << " s, score " << best.score << (heard ? " (heard)" : " (not heard)")
+              << "\n";
+    if (!ok) ++failed;
+  }
+  return failed == 0 ? 0 : 1;
+}
