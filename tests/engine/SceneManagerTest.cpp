@@ -237,6 +237,23 @@ TEST_F(SceneManagerTest, FirstLoadRunsFromStartThroughLoadingToMain) {
   EXPECT_NE(rt_->findNode("Main/Loading"), nullptr);  // the in-game loading root is Main's own
 }
 
+TEST_F(SceneManagerTest, ALoadHeldBackWhenTheGameClosesLeavesNothingAlive) {
+  writeRoots("Main", {"SelectRoom", "Floor1", "Loading"});
+  size_t before = rt_->registry().liveCount();
+  for (int built : {2, 10}) {  // one root built; every root built and waiting
+    SCOPED_TRACE(built);
+    auto load = scenes().loadSceneAsync("Main", eng::LoadMode::Additive);
+    load->allowActivation = false;
+    for (int i = 0; i < built; ++i) rt_->step(kFrame);
+    EXPECT_GT(rt_->registry().liveCount(), before);
+    scenes().cancelLoads();
+    EXPECT_EQ(rt_->registry().liveCount(), before);
+    EXPECT_TRUE(load->failed());
+    rt_->step(kFrame);
+    EXPECT_EQ(rt_->findScene("Main"), nullptr);
+  }
+}
+
 TEST_F(SceneManagerTest, EveryNodeOfAFileWakesWhateverAnEarlierHookDoesToTheTree) {
   struct Case {
     const char* what;
