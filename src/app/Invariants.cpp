@@ -16,11 +16,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "scenes/MyDataInfo.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/SaveReadInfo.h"
+#include "scenes/Start_Anim.h"
 #include "vessels/Goods.h"
 #include "vessels/MyGroundLine.h"
 #include "vessels/Trash.h"
@@ -108,6 +111,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> vesselCounts();
   std::string aboveTheGround(glm::vec3 p, eng::Node* right);
   std::optional<InvariantBreak> savedRecord();
+  std::optional<InvariantBreak> startButton();
 };
 
 void InvariantChecker::State::gather() {
@@ -326,6 +330,21 @@ std::optional<InvariantBreak> InvariantChecker::State::savedRecord() {
       "the saved record (preferences key \"" + std::string(key) + "\") does not parse: " + *saveError);
 }
 
+// The start button takes taps only once the intro has put everything in place: its picture out and the
+// wings grown to their full size.
+std::optional<InvariantBreak> InvariantChecker::State::startButton() {
+  game::Start_Anim* start = rt->findObjectOfType<game::Start_Anim>();
+  if (!start || !start->IsReady()) return std::nullopt;
+  eng::Image* picture = start->startImg.get();
+  eng::Node* wings = start->chiBang_Tf.get();
+  if (picture && !picture->node().activeInHierarchy())
+    return broken("start-button-ready", &start->startBtn.get()->node(), "takes taps while its picture is hidden");
+  if (wings && (!wings->activeInHierarchy() || std::abs(wings->localScale().x - 1) > 1e-3f))
+    return broken("start-button-ready", &start->startBtn.get()->node(),
+                  "takes taps while the wings are at scale " + text(wings->localScale().x));
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -339,6 +358,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(countBreak);
   if (!found) found = std::move(floorBreak);
   if (!found) found = savedRecord();
+  if (!found) found = startButton();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
