@@ -338,7 +338,8 @@ std::optional<InvariantBreak> InvariantChecker::State::startButton() {
   eng::Image* picture = start->startImg.get();
   eng::Node* wings = start->chiBang_Tf.get();
   if (picture && !picture->node().activeInHierarchy())
-    return broken("start-button-ready", &start->startBtn.get()->node(), "takes taps while its picture is hidden");
+    return broken("start-button-ready", &start->startBtn.get()->node(),
+                  "takes taps while its picture is hidden");
   if (wings && (!wings->activeInHierarchy() || std::abs(wings->localScale().x - 1) > 1e-3f))
     return broken("start-button-ready", &start->startBtn.get()->node(),
                   "takes taps while the wings are at scale " + text(wings->localScale().x));

@@ -11,8 +11,8 @@ class Runtime;
 namespace app {
 
 // One broken invariant: its short stable name ("item-in-one-place", "vessel-count", "finger-count",
-// "finite-transform", "item-in-floor", "orphan-node", "save-parses", "start-button-ready"), the dump path of the node it
-// concerns (empty when no node is concerned) and what was seen.
+// "finite-transform", "item-in-floor", "orphan-node", "save-parses", "start-button-ready"), the dump path
+// of the node it concerns (empty when no node is concerned) and what was seen.
 struct InvariantBreak {
   std::string invariant;
   std::string nodePath;

@@ -30,8 +30,8 @@ class Services {
   void StartLevel(std::string_view level);
   void FinishLevel(std::string_view level);
 
-  // What was asked, oldest first: "splash", "consent", "interstitial", "rating", "event:<name>", "level start:<level>",
-  // "level end:<level>".
+  // What was asked, oldest first: "splash", "consent", "interstitial", "rating", "event:<name>",
+  // "level start:<level>", "level end:<level>".
   const std::vector<std::string>& requests() const { return requests_; }
   int interstitialCount() const { return count("interstitial"); }
   int ratingPromptCount() const { return count("rating"); }
