@@ -160,6 +160,7 @@ int GameRun::finish(int code) {
 
 void GameRun::tearDown() {
   eng::Runtime& rt = *runtime_;
+  rt.sceneManager().cancelLoads();  // a scene still loading when the run ends goes too
   for (eng::Scene* s : rt.scenes()) rt.unloadScene(*s);
   std::vector<eng::Node*> persistent;
   for (auto& root : rt.persistentScene().roots()) persistent.push_back(root.get());

@@ -20,11 +20,14 @@
 #include "foundation/Effect.h"
 #include "characters/Character.h"
 #include "characters/CharacterPoint.h"
+#include "engine/ui/Image.h"
+#include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "scenes/MyDataInfo.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/SaveReadInfo.h"
+#include "scenes/Start_Anim.h"
 #include "vessels/Goods.h"
 #include "vessels/MyGroundLine.h"
 #include "vessels/Trash.h"
@@ -131,6 +134,7 @@ struct InvariantChecker::State {
   std::string aboveTheGround(glm::vec3 p, eng::Node* right);
   std::optional<InvariantBreak> savedRecord();
   std::optional<InvariantBreak> effectsEnd();
+  std::optional<InvariantBreak> startButton();
 };
 
 void InvariantChecker::State::gather() {
@@ -438,6 +442,22 @@ std::optional<InvariantBreak> InvariantChecker::State::effectsEnd() {
   return first;
 }
 
+// The start button takes taps only once the intro has put everything in place: its picture out and the
+// wings grown to their full size.
+std::optional<InvariantBreak> InvariantChecker::State::startButton() {
+  game::Start_Anim* start = rt->findObjectOfType<game::Start_Anim>();
+  if (!start || !start->IsReady()) return std::nullopt;
+  eng::Image* picture = start->startImg.get();
+  eng::Node* wings = start->chiBang_Tf.get();
+  if (picture && !picture->node().activeInHierarchy())
+    return broken("start-button-ready", &start->startBtn.get()->node(),
+                  "takes taps while its picture is hidden");
+  if (wings && (!wings->activeInHierarchy() || std::abs(wings->localScale().x - 1) > 1e-3f))
+    return broken("start-button-ready", &start->startBtn.get()->node(),
+                  "takes taps while the wings are at scale " + text(wings->localScale().x));
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -456,6 +476,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = savedRecord();
   std::optional<InvariantBreak> effectBreak = effectsEnd();  // always run: it keeps the effects' timers
   if (!found) found = std::move(effectBreak);
+  if (!found) found = startButton();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

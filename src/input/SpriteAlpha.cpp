@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -24,7 +25,10 @@ void SpriteAlpha::onUpdate() {
   float step = Speed * runtime().time().deltaTime;
   alpha = std::clamp(alpha + (change ? -step : step), kLow, 1.0f);
   if (!Logo.live()) Logo = getComponent<eng::Image>();
-  if (eng::Image* logo = Logo.live()) logo->color = {1, 1, 1, alpha};
+  if (eng::Image* logo = Logo.live())
+    logo->color = {1, 1, 1, alpha};
+  else if (auto* sprite = getComponent<eng::SpriteRenderer>())
+    sprite->color = {1, 1, 1, alpha};  // a glow drawn in the scene rather than on a panel
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ class Image;
 
 namespace game {
 
-// Lets a logo breathe: its alpha runs down from 1 to 0.3 and back, Speed per second.
+// Lets a logo breathe: its alpha runs down from 1 to 0.3 and back, Speed per second. Works the image
+// given, else the node's image, else the node's sprite.
 class SpriteAlpha : public eng::Component {
   ENG_COMPONENT(SpriteAlpha, eng::Component)
 

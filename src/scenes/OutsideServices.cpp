@@ -26,6 +26,10 @@ void OutsideServices::ShowInterstitial(std::function<void()> done) {
   services().ShowInterstitial(std::move(done));
 }
 
+void OutsideServices::ShowSplash(std::function<void()> done) { services().ShowSplash(std::move(done)); }
+
+void OutsideServices::StartPrivacyConsent() { services().StartPrivacyConsent(); }
+
 void OutsideServices::ShowRatingPrompt() { services().ShowRatingPrompt(); }
 
 void OutsideServices::FloorEntered(SceneNameType floor) { services().StartLevel(eng::enumName(floor)); }

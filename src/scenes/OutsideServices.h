@@ -27,6 +27,9 @@ class OutsideServices : public MonoSingleton<OutsideServices> {
 
   // Asks for an interstitial; `done` runs exactly once, when it is over (or when none is shown).
   void ShowInterstitial(std::function<void()> done);
+  // The splash advert as the game opens; `done` runs exactly once, when it is over (or when none is shown).
+  void ShowSplash(std::function<void()> done);
+  void StartPrivacyConsent();
   void ShowRatingPrompt();
   // Analytics: a floor was entered or left (Floor1..Floor6 only; other scenes are not counted).
   void FloorEntered(SceneNameType floor);

@@ -22,8 +22,10 @@
 #include "foundation/MyEvent.h"
 #include "foundation/RoutineUtils.h"
 #include "game/vessels/VesselFixture.h"
+#include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "scenes/SaveReadInfo.h"
+#include "scenes/Start_Anim.h"
 #include "vessels/StartGetInVessel.h"
 #include "vessels/Trash.h"
 
@@ -307,6 +309,21 @@ INSTANTIATE_TEST_SUITE_P(
                      return &t.floor;
                    },
                    1, "shown-scene-whole"},
+        BrokenCase{"start_button_working_before_the_wings_are_out",
+                   [](InvariantsTest& t) {
+                     eng::Node& screen = t.floor.addChild("StartScreen");
+                     eng::Node& wings = screen.addChild("Wings");
+                     eng::Node& button = screen.addChild("StartBtn");
+                     auto& btn = button.addComponent<game::MyCollButton>();
+                     auto& start = screen.addComponent<game::Start_Anim>();
+                     start.chiBang_Tf = &wings;
+                     start.startBtn = &btn;
+                     wings.setActive(true);
+                     wings.setLocalScale(glm::vec3(0.5f));
+                     btn.canClick = true;
+                     return &button;
+                   },
+                   1, "start-button-ready"},
         BrokenCase{"saved_record_not_json",
                    [](InvariantsTest& t) {
                      t.runtime().prefs().setString(game::SaveReadInfo::kPrefsKey, "{\"dataVersion\": 1,");

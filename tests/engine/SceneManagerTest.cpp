@@ -8,7 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/SceneManager.h"
-#include "scenes/LoadingFlow.h"
+#include "input/MyCollButton.h"
+#include "scenes/AsyncLoading.h"
+#include "scenes/Start_Anim.h"
 
 namespace {
 
@@ -195,10 +197,13 @@ TEST_F(SceneManagerTest, UnloadRemovesTheSceneAtTheEndOfTheFrame) {
 }
 
 TEST_F(SceneManagerTest, FirstLoadRunsFromStartThroughLoadingToMain) {
-  writeScene("Start", R"({"roots": [{"name": "Start", "components": [
-    {"type": "StartFlow", "delay": 0.5, "nextScene": "Loading"}]}]})");
+  // A start screen without a logo intro: its intro starts at once; its button leads on once ready.
+  writeScene("Start", R"({"roots": [{"name": "Cam", "pos": [0, 0, -10], "components": [
+    {"type": "Camera", "isMain": true, "orthographicSize": 5.4},
+    {"type": "Start_Anim", "startBtn": "Button", "chiBang_Tf": "Wings"}]},
+    {"name": "Wings"}, {"name": "Button", "components": [{"type": "MyCollButton"}]}]})");
   writeScene("Loading", R"({"roots": [{"name": "Loading", "components": [
-    {"type": "LoadingFlow", "nextScene": "Main", "minShowSeconds": 1.0}]}]})");
+    {"type": "AsyncLoading", "nextScene": "Main"}]}]})");
   writeRoots("Main", {"SelectRoom", "Floor1", "Loading"});
 
   scenes().loadScene("Start");
@@ -207,18 +212,46 @@ TEST_F(SceneManagerTest, FirstLoadRunsFromStartThroughLoadingToMain) {
     for (int i = 0; i < 600 && !done(); ++i, ++frames) rt_->step(kFrame);
     return done();
   };
+  auto startScreen = [&] {
+    eng::Node* cam = rt_->findNode("Start/Cam");
+    return cam ? cam->getComponent<game::Start_Anim>() : nullptr;
+  };
+  ASSERT_NE(startScreen(), nullptr);
+  ASSERT_TRUE(stepUntil([&] { return startScreen()->IsReady(); }));
+  // Two slides of 0.8 s, then the wings' second.
+  EXPECT_NEAR(frames * kFrame, 2.6, 3 * kFrame);
+  rt_->findNode("Start/Button")->getComponent<game::MyCollButton>()->OnMouseClick.invoke();
+  frames = 0;
   ASSERT_TRUE(stepUntil([&] { return rt_->findScene("Loading") != nullptr; }));
   EXPECT_EQ(loadedNames(), (std::vector<std::string>{"Loading"}));
-  EXPECT_NEAR(frames * kFrame, 0.5, 3 * kFrame);
+  EXPECT_LE(frames, 2);
 
   frames = 0;
   ASSERT_TRUE(stepUntil([&] { return rt_->findScene("Main") != nullptr; }));
-  // Main came no sooner than the loading screen's minimum time, though it was built long before.
-  EXPECT_GE(frames * kFrame, 1.0f - kFrame);
-  EXPECT_LT(frames * kFrame, 1.0f + 5 * kFrame);
+  // Main came no sooner than 100 frames of the counter after the load began, though it was built long
+  // before.
+  EXPECT_GE(frames, 101);
+  EXPECT_LT(frames, 106);
 
   ASSERT_TRUE(stepUntil([&] { return loadedNames() == std::vector<std::string>{"Main"}; }));
   EXPECT_NE(rt_->findNode("Main/Loading"), nullptr);  // the in-game loading root is Main's own
+}
+
+TEST_F(SceneManagerTest, ALoadHeldBackWhenTheGameClosesLeavesNothingAlive) {
+  writeRoots("Main", {"SelectRoom", "Floor1", "Loading"});
+  size_t before = rt_->registry().liveCount();
+  for (int built : {2, 10}) {  // one root built; every root built and waiting
+    SCOPED_TRACE(built);
+    auto load = scenes().loadSceneAsync("Main", eng::LoadMode::Additive);
+    load->allowActivation = false;
+    for (int i = 0; i < built; ++i) rt_->step(kFrame);
+    EXPECT_GT(rt_->registry().liveCount(), before);
+    scenes().cancelLoads();
+    EXPECT_EQ(rt_->registry().liveCount(), before);
+    EXPECT_TRUE(load->failed());
+    rt_->step(kFrame);
+    EXPECT_EQ(rt_->findScene("Main"), nullptr);
+  }
 }
 
 TEST_F(SceneManagerTest, EveryNodeOfAFileWakesWhateverAnEarlierHookDoesToTheTree) {

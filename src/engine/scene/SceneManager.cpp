@@ -145,4 +145,13 @@ void SceneManager::tick() {
   if (load->isDone()) loads_.pop_front();
 }
 
+void SceneManager::cancelLoads() {
+  for (auto& load : loads_) {
+    load->stage_ = SceneLoad::Stage::Failed;
+    load->file_.reset();
+    load->roots_.clear();
+  }
+  loads_.clear();
+}
+
 }  // namespace eng

@@ -79,6 +79,9 @@ class SceneManager {
 
   // Advances the asynchronous loads by one step; called at the start of each frame.
   void tick();
+  // Drops every load not yet activated, with what it has built (the game is closing): they fail and
+  // raise nothing.
+  void cancelLoads();
 
  private:
   // Opens a scene file; null (and an error line) when there is none.

@@ -29,11 +29,19 @@ EventSystem& EventSystem::ensure(Runtime& runtime) {
     idle->claim();
     return *idle;
   }
-  return runtime.persistentScene().addRoot("EventSystem").addComponent<EventSystem>();
+  auto& made = runtime.persistentScene().addRoot("EventSystem").addComponent<EventSystem>();
+  made.madeByEnsure_ = true;
+  return made;
 }
 
 void EventSystem::onCreate() {
-  if (!current(runtime()))
+  EventSystem* holder = current(runtime());
+  if (holder && holder->madeByEnsure_) {
+    // A scene's own event system takes over from the one made for lack of it.
+    canvases_ = holder->canvases_;
+    runtime().singletonSlot(staticType()) = Ref<Component>(this);
+    runtime().destroy(holder->node());
+  } else if (!holder)
     runtime().singletonSlot(staticType()) = Ref<Component>(this);
   else
     runtime().log().debug("a second EventSystem on \"" + node().path() + "\" stays idle");

@@ -88,6 +88,7 @@ class EventSystem : public Component {
   std::map<int, std::shared_ptr<Pointer>> pointers_;
   std::vector<Ref<Canvas>> canvases_;
   ListenerToken frameListener_;
+  bool madeByEnsure_ = false;  // made by ensure(), not placed by a scene
 };
 
 }  // namespace eng

@@ -20,6 +20,13 @@ void Services::ShowInterstitial(std::function<void()> done) {
   if (done) done();
 }
 
+void Services::ShowSplash(std::function<void()> done) {
+  note("splash");
+  if (done) done();
+}
+
+void Services::StartPrivacyConsent() { note("consent"); }
+
 void Services::ShowRatingPrompt() { note("rating"); }
 
 void Services::LogEvent(std::string_view name) { note("event:" + std::string(name)); }

@@ -19,6 +19,10 @@ class Services {
 
   // An interstitial advert: none is shown, and `done` runs exactly once, at once.
   void ShowInterstitial(std::function<void()> done);
+  // The splash advert shown as the game opens: none is shown, and `done` runs exactly once, at once.
+  void ShowSplash(std::function<void()> done);
+  // The privacy-consent step: nothing to ask here; returns at once.
+  void StartPrivacyConsent();
   // The store-rating prompt: returns at once.
   void ShowRatingPrompt();
   // Analytics: an event, the start and the end of a timed visit of a level. They return at once.
@@ -26,8 +30,8 @@ class Services {
   void StartLevel(std::string_view level);
   void FinishLevel(std::string_view level);
 
-  // What was asked, oldest first: "interstitial", "rating", "event:<name>", "level start:<level>",
-  // "level end:<level>".
+  // What was asked, oldest first: "splash", "consent", "interstitial", "rating", "event:<name>",
+  // "level start:<level>", "level end:<level>".
   const std::vector<std::string>& requests() const { return requests_; }
   int interstitialCount() const { return count("interstitial"); }
   int ratingPromptCount() const { return count("rating"); }
