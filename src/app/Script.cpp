@@ -168,12 +168,16 @@ StepAction parseAction(const json& s) {
     return k;
   }
   if (action == "dump") {
-    allowOnly(s, {"dump", "under", "comment"}, "a dump step");
+    allowOnly(s, {"dump", "under", "draw", "comment"}, "a dump step");
     DumpStep d;
     d.file = fileName(v, "dump");
     if (s.contains("under")) {
       if (!s["under"].is_string()) bad("\"under\" must be a node path");
       d.under = s["under"].get<std::string>();
+    }
+    if (s.contains("draw")) {
+      if (!s["draw"].is_boolean()) bad("\"draw\" must be true or false");
+      d.draw = s["draw"].get<bool>();
     }
     return d;
   }

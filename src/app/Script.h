@@ -65,6 +65,7 @@ struct KeyStep {
 struct DumpStep {
   std::string file;
   std::string under;
+  bool draw = false;  // draw the frame first, so the dump says what the screen shows now
 };
 struct ScreenshotStep {
   std::string file;

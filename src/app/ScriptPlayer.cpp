@@ -158,6 +158,12 @@ ScriptPlayer::Flow ScriptPlayer::run(const KeyStep& k) {
 }
 
 ScriptPlayer::Flow ScriptPlayer::run(const DumpStep& d) {
+  if (d.draw) {
+    if (s_.screenshots)
+      s_.screenshots->draw();
+    else
+      s_.notes << current_->label() << ": nothing is drawn in this run; the dump says what was drawn last\n";
+  }
   eng::writeStateDump(s_.dump(d.under), outputFile(d.file));
   return Flow::Next;
 }

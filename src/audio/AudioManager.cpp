@@ -21,6 +21,7 @@ void AudioManager::describe(eng::FieldTable<AudioManager>& t) {
       .field("myAudioClip", &AudioManager::myAudioClip)
       .field("mechineBgSourceItem", &AudioManager::mechineBgSourceItem)
       .method("StopAllSound", &AudioManager::StopAllSound)
+      .method("StopAllSoundButThisFrame", &AudioManager::StopAllSoundButThisFrame)
       .method("ChangeSoundVolume", &AudioManager::ChangeSoundVolume)
       .method("ChangeMusicVolume", &AudioManager::ChangeMusicVolume);
 }
@@ -96,6 +97,12 @@ AudioSourceItem* AudioManager::StopSound(AudioSourceItem* sourceItem) {
 void AudioManager::StopAllSound() {
   for (auto it = SourceItems.rbegin(); it != SourceItems.rend(); ++it)
     if (AudioSourceItem* item = it->live(); item && !item->IsFree()) item->StopImmediately();
+}
+
+void AudioManager::StopAllSoundButThisFrame() {
+  for (auto it = SourceItems.rbegin(); it != SourceItems.rend(); ++it)
+    if (AudioSourceItem* item = it->live(); item && !item->IsFree() && !item->StartedThisFrame())
+      item->StopImmediately();
 }
 
 void AudioManager::PlayMusic(SoundType id, bool loop) {

@@ -44,6 +44,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
   AudioSourceItem* StopSound(AudioSourceItem* sourceItem);
   // Stops every busy channel, last to first.
   void StopAllSound();
+  // The same, but sounds that began in this frame play out: the click of the control whose press
+  // starts a scene switch is heard over the loading screen, which silences everything else.
+  void StopAllSoundButThisFrame();
   // Fades the music out and the new piece in; `none` (or any value without a clip) fades the music out
   // and leaves the channel empty. It always fades, even to the piece already playing.
   void PlayMusic(SoundType id, bool loop = true);

@@ -61,7 +61,12 @@ void AudioSourceItem::PlaySound(std::shared_ptr<const eng::AudioClip> clip, floa
   s.setVolume(volume);
   s.setLoop(loop);
   s.play();
+  startedFrame_ = loop ? -1 : runtime().time().frameCount;
   if (autoKill) stopSoundsCoro = startRoutine(WaitForEnd());
+}
+
+bool AudioSourceItem::StartedThisFrame() const {
+  return !IsFree() && startedFrame_ == runtime().time().frameCount;
 }
 
 eng::Routine AudioSourceItem::WaitForEnd() {

@@ -42,6 +42,9 @@ class AudioSourceItem : public eng::Component {
   // free one second later, so a sound that was cut off is not replaced at once by another.
   void StopImmediately();
 
+  // A sound that ends by itself began on this channel in the current frame (not a delayed start).
+  bool StartedThisFrame() const;
+
   // Free for a new sound.
   bool IsFree() const { return audioname.empty() || audioname == "none"; }
   // Marks the channel free.
@@ -59,6 +62,7 @@ class AudioSourceItem : public eng::Component {
   void StopRoutines();
 
   eng::RoutineHandle freeCoro_;  // marks the channel free a second after a stop
+  int64_t startedFrame_ = -1;    // the frame a self-ending sound began in; -1 for loops
 };
 
 }  // namespace game

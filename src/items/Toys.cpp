@@ -40,7 +40,7 @@ void Toys::MouseDown() {
   rotateTween = tweens.rotateTo(node(), {0, 0, DragRotateZ}, 0.2f);
   SetThisSortingOrder(MyConst::DragAddSorting);
   scaleTween = tweens.scaleTo(node(), MyConst::dragScale, 0.1f);
-  MyUtil::SetZ(node(), float(MyGlobal::Instance(runtime()).ondragZPos));
+  MyUtil::SetZ(node(), MyGlobal::Instance(runtime()).DragZ());
   if (DragMoveCam* cam = dragMoveCam.get()) cam->canMove = true;
 }
 

@@ -7,6 +7,9 @@ namespace platform {
 class ScreenshotProvider {
  public:
   virtual ~ScreenshotProvider() = default;
+  // Draws the frame as it stands without saving it, so that what the screen shows of each renderer
+  // (its Sighting, in dumps) is of this frame.
+  virtual void draw() = 0;
   // Writes the picture; throws std::runtime_error naming the file when it cannot be written.
   virtual void writePng(const std::filesystem::path& file) = 0;
 };

@@ -39,6 +39,7 @@ void Back_Btn::onPointerClick(eng::PointerEventData&) {
 void Back_Btn::Click() {
   DontDestory& keeper = DontDestory::Instance(runtime());
   if (keeper.IsSwitching()) return;
+  keeper.PlayClickSound();
   AudioManager::Instance(runtime()).PlaySound(SoundType::BackBtn);
   keeper.LoadSceneFakeAsync(backSceneName, false);
 }

@@ -21,7 +21,8 @@ void Loading::onEnable() {
   // The start screen shows this root too, for its own purposes: no switch is on then.
   eng::Scene* active = runtime().activeScene();
   if (active && active->name() == "Start") return;
-  AudioManager::Instance(runtime()).StopAllSound();
+  // The sound of the control that started the switch (pressed in this frame) plays out.
+  AudioManager::Instance(runtime()).StopAllSoundButThisFrame();
   startRoutine(ExchangeScene(delayTime - 0.5f));
   startRoutine(CloseScreen(delayTime));
 }

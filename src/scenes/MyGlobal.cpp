@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "characters/CharacterPoint.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/Device.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 #include "foundation/DelayToInvoke.h"
 #include "foundation/FindHelper.h"
 #include "foundation/MyEvent.h"
+#include "foundation/NodePool.h"
 #include "foundation/RoutineUtils.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
@@ -151,6 +153,27 @@ eng::Routine MyGlobal::StartUp() {
   if (rt.findScene("Loading")) rt.sceneManager().unloadScene("Loading");
 }
 
+std::shared_ptr<const eng::Template> MyGlobal::EffectTemplate(const std::string& name) {
+  auto it = effects_.find(name);
+  if (it != effects_.end()) return it->second;
+  auto tpl = OptionalTemplate(runtime(), "Effect/" + name);
+  if (!tpl) runtime().log().debug("no effect template Effect/" + name);
+  return effects_.emplace(name, std::move(tpl)).first->second;
+}
+
+std::shared_ptr<const eng::Template> MyGlobal::Smoke_Food() { return EffectTemplate("Smoke_Food"); }
+std::shared_ptr<const eng::Template> MyGlobal::ChangeClothes_Effect() { return EffectTemplate("ChangeClothes"); }
+std::shared_ptr<const eng::Template> MyGlobal::HotSmoke_Effect() { return EffectTemplate("HotSmoke"); }
+std::shared_ptr<const eng::Template> MyGlobal::SmokeChara_Effect() { return EffectTemplate("Smoke_Chara"); }
+std::shared_ptr<const eng::Template> MyGlobal::Smoke_HuaZhuang() { return EffectTemplate("Smoke_HuaZhuang"); }
+std::shared_ptr<const eng::Template> MyGlobal::Drop_Effect() { return EffectTemplate("Drop_Dust"); }
+
+void MyGlobal::ShowEffect(const std::shared_ptr<const eng::Template>& tpl, glm::vec3 position) {
+  if (!tpl) return;
+  NodePool::Instance(runtime())
+      .CreateObject(NodePool::TemplateName(*tpl), *tpl, position, glm::quat(1, 0, 0, 0), ActiveScene_Tf());
+}
+
 eng::Node* MyGlobal::ActiveScene_Tf() const {
   std::string_view name = eng::enumName(ActiveScene_Enum);
   for (auto& ref : sceneObj)
@@ -203,12 +226,28 @@ void MyGlobal::OnLoadSceneDone(SceneNameType scene) {
   if (IsFloor(scene)) services.FloorEntered(scene);
 }
 
+float MyGlobal::DragZ() const {
+  float z = float(ondragZPos);
+  eng::Camera* cam = SceneCamera();
+  if (!cam) return z;
+  constexpr float kMargin = 0.5f;
+  // The view runs toward +z: the nearest z still drawn is the camera's plus its near plane.
+  return std::max(z, cam->node().position().z + cam->nearClipPlane + kMargin);
+}
+
 float MyGlobal::CameraXFor(SceneNameType scene) const {
   eng::Runtime& rt = runtime();
   DontDestory& keeper = DontDestory::Instance(rt);
   if (auto it = keeper.sceneCamPos.find(scene); it != keeper.sceneCamPos.end()) return it->second;
-  if (eng::Node* left = leftRange.live()) return left->position().x + keeper.HalfScreenWidth_World();
-  return 0;
+  eng::Node* left = leftRange.live();
+  if (!left) return 0;
+  // Half the screen is the world distance from pixel 0 to pixel width / 2 in whole pixels (integer
+  // halving), so a first visit looks the same to the pixel on every width, odd ones included.
+  eng::Camera* cam = SceneCamera();
+  if (!cam) return left->position().x + keeper.HalfScreenWidth_World();
+  int width = rt.device().screenSize().x;
+  float half = cam->screenToWorldPoint({float(width / 2), 0, 0}).x - cam->screenToWorldPoint({0, 0, 0}).x;
+  return left->position().x + std::abs(half);
 }
 
 void MyGlobal::PlaceCamera(SceneNameType scene) {

@@ -11,6 +11,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -77,9 +79,24 @@ Node* pick(const std::vector<std::unique_ptr<Node>>& nodes, std::string_view seg
   return name.size() != segment.size() ? find(segment, 0) : nullptr;  // a name that holds brackets
 }
 
+double pixels(float v) { return std::round(double(v) * 100) / 100; }
+
+// What the last drawn screen showed of a renderer: whether it was drawn in that frame and, if so, its
+// rectangle (screen pixels, origin top-left as in a screenshot) and its place in the drawing order.
+void writeSighting(nlohmann::json& component, const Renderer& r, int64_t screenFrame) {
+  const Sighting& seen = r.sighting();
+  bool drawn = screenFrame >= 0 && seen.frame == screenFrame;
+  component["drawn"] = drawn;
+  if (!drawn) return;
+  component["screenRect"] = {pixels(seen.rect.x), pixels(seen.rect.y), pixels(seen.rect.z - seen.rect.x),
+                             pixels(seen.rect.w - seen.rect.y)};
+  component["drawOrder"] = seen.order;
+}
+
 class NodeWriter {
  public:
-  NodeWriter(const StateDumpOptions& options, nlohmann::json& out) : options_(options), out_(out) {}
+  NodeWriter(const StateDumpOptions& options, nlohmann::json& out, int64_t screenFrame)
+      : options_(options), out_(out), screenFrame_(screenFrame) {}
 
   void writeList(const std::vector<std::unique_ptr<Node>>& nodes, const std::string& prefix) {
     std::unordered_map<std::string_view, size_t> seen;
@@ -100,8 +117,9 @@ class NodeWriter {
       nlohmann::json fields = nlohmann::json::object();
       for (const FieldInfo* f : c->type().allFields()) fields[f->name] = f->write(*c, context_);
       tidyNumbers(fields);
-      components.push_back(
-          {{"type", c->type().name}, {"enabled", c->enabled()}, {"fields", std::move(fields)}});
+      nlohmann::json component = {{"type", c->type().name}, {"enabled", c->enabled()}, {"fields", std::move(fields)}};
+      if (auto* r = dynamic_cast<const Renderer*>(c.get())) writeSighting(component, *r, screenFrame_);
+      components.push_back(std::move(component));
     }
     out_.push_back({{"path", path},
                     {"active", n.activeSelf()},
@@ -115,13 +133,15 @@ class NodeWriter {
 
   const StateDumpOptions& options_;
   nlohmann::json& out_;
+  int64_t screenFrame_;
   DumpContext context_;
 };
 
 // Keys a reader looks for first; the rest follow in alphabetical order.
 constexpr std::string_view kLeadingKeys[] = {
-    "frame", "time",    "scenes", "activeScene",       "camera", "prefs",    "log", "path",
-    "type",  "enabled", "active", "activeInHierarchy", "pos",    "localPos", "rot", "scale"};
+    "frame", "time",   "drawnFrame",        "scenes", "activeScene", "camera",     "prefs",
+    "log",   "path",   "type",              "enabled", "drawn",      "screenRect", "drawOrder",
+    "active", "activeInHierarchy", "pos",   "localPos", "rot",       "scale"};
 
 size_t keyRank(std::string_view key) {
   for (size_t i = 0; i < std::size(kLeadingKeys); ++i)
@@ -228,9 +248,11 @@ nlohmann::json dumpState(Runtime& rt, const StateDumpOptions& options) {
   d["prefs"] = rt.prefs().toJson();
   tidyNumbers(d["prefs"]);
   d["log"] = rt.log().recent();
+  int64_t drawnFrame = rt.graphics().lastScreenFrame();
+  d["drawnFrame"] = drawnFrame >= 0 ? nlohmann::json(drawnFrame) : nlohmann::json();
 
   nlohmann::json nodes = nlohmann::json::array();
-  NodeWriter writer(options, nodes);
+  NodeWriter writer(options, nodes, rt.graphics().lastScreenFrame());
   writer.writeList(rt.persistentScene().roots(), rt.persistentScene().name());
   for (Scene* s : rt.scenes()) writer.writeList(s->roots(), s->name());
   d["nodes"] = std::move(nodes);

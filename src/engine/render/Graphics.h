@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/SpriteCache.h"
 
@@ -22,9 +24,15 @@ class Graphics {
   // backend that draws.
   bool renderCamera(const Camera& camera, RenderTexture& target);
 
+  // The frame last drawn on the screen, or -1 before any: a renderer whose Sighting has this frame was
+  // drawn in it.
+  int64_t lastScreenFrame() const { return lastScreenFrame_; }
+  void setLastScreenFrame(int64_t frame) { lastScreenFrame_ = frame; }
+
  private:
   SpriteCache sprites_;
   GraphicsDevice* device_ = nullptr;  // not owned
+  int64_t lastScreenFrame_ = -1;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/Types.h"
+#include "engine/render/ScreenSightings.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 
@@ -66,6 +67,13 @@ class Renderer : public Component {
   virtual void emit(DrawContext& ctx) = 0;
   // The world box the triangles lie in, for culling (x and y matter); none: never culled.
   virtual std::optional<Bounds> cullBounds(SpriteCache& sprites) { return std::nullopt; }
+
+  // Where the last drawn screen showed this renderer (noteSightings writes it while the frame is drawn,
+  // through the draw list's const view of its sources).
+  Sighting& sighting() const { return sighting_; }
+
+ private:
+  mutable Sighting sighting_;
 };
 
 }  // namespace eng

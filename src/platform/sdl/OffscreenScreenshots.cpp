@@ -19,7 +19,7 @@ OffscreenScreenshots::~OffscreenScreenshots() {
   window_.reset();
 }
 
-void OffscreenScreenshots::writePng(const std::filesystem::path& file) {
+SdlRenderer& OffscreenScreenshots::renderer() {
   if (!renderer_) {
     SdlWindow::Options options;
     options.offscreen = true;
@@ -33,6 +33,13 @@ void OffscreenScreenshots::writePng(const std::filesystem::path& file) {
       runtime_.log().error(std::string("texts are not drawn: ") + e.what());
     }
   }
+  return *renderer_;
+}
+
+void OffscreenScreenshots::draw() { renderer().render(); }
+
+void OffscreenScreenshots::writePng(const std::filesystem::path& file) {
+  renderer();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (!renderer_->screenshot(file.string()))
     throw std::runtime_error("cannot write the screenshot " + file.string());

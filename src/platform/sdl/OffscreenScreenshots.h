@@ -21,9 +21,12 @@ class OffscreenScreenshots : public ScreenshotProvider {
  public:
   explicit OffscreenScreenshots(eng::Runtime& runtime);
   ~OffscreenScreenshots() override;
+  void draw() override;
   void writePng(const std::filesystem::path& file) override;
 
  private:
+  SdlRenderer& renderer();
+
   eng::Runtime& runtime_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlRenderer> renderer_;

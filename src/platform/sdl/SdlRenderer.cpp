@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenSightings.h"
 #include "engine/render/Sprite.h"
 #include "platform/sdl/PngIo.h"
 #include "platform/sdl/SdlWindow.h"
@@ -153,6 +154,7 @@ void SdlRenderer::render() {
     SDL_RenderClear(renderer_);
   }
   drawList(list);
+  eng::noteSightings(graphics_, list, screen, runtime_.time().frameCount);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderFlush(renderer_);
   pictures_->endFrame();

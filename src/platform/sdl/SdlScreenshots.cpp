@@ -6,6 +6,8 @@
 
 namespace platform {
 
+void SdlScreenshots::draw() { renderer_.render(); }
+
 void SdlScreenshots::writePng(const std::filesystem::path& file) {
   if (!renderer_.screenshot(file.string()))
     throw std::runtime_error("cannot write the screenshot " + file.string());

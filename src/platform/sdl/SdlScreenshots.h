@@ -11,6 +11,7 @@ class SdlRenderer;
 class SdlScreenshots : public ScreenshotProvider {
  public:
   explicit SdlScreenshots(SdlRenderer& renderer) : renderer_(renderer) {}
+  void draw() override;
   void writePng(const std::filesystem::path& file) override;
 
  private:

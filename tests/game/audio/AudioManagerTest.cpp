@@ -114,6 +114,25 @@ TEST_F(AudioManagerTest, StopAllSoundSilencesEveryChannel) {
   EXPECT_FALSE(b->source().isPlaying());
 }
 
+// A scene switch silences the game but lets the click of the control pressed in the same frame play
+// out; sounds that began earlier, and loops, are stopped.
+TEST_F(AudioManagerTest, StopAllButThisFrameSparesOnlyTheSoundsJustStarted) {
+  AudioManager& audio = AudioManager::Instance(rt());
+  AudioSourceItem* earlier = audio.PlaySound(SoundType::drink);
+  step();
+  AudioSourceItem* click = audio.PlaySound(SoundType::click1);
+  AudioSourceItem* back = audio.PlaySound(SoundType::BackBtn);
+  AudioSourceItem* loop = audio.PlaySound(SoundType::fire, true);
+  audio.StopAllSoundButThisFrame();
+  EXPECT_FALSE(earlier->source().isPlaying());
+  EXPECT_FALSE(loop->source().isPlaying());
+  EXPECT_TRUE(click->source().isPlaying());
+  EXPECT_TRUE(back->source().isPlaying());
+  step();
+  audio.StopAllSoundButThisFrame();  // a frame later they count as earlier sounds
+  EXPECT_FALSE(click->source().isPlaying());
+}
+
 TEST_F(AudioManagerTest, MachinesOfOneKindShareOneHum) {
   AudioManager& audio = AudioManager::Instance(rt());
   auto& first = main().addRoot("Dryer1");
