@@ -385,8 +385,9 @@ void Character::MouseUp() {
     if (eng::Node* banNode = FindHelper::FindChild(panel->node(), "Ban"))
       ban = banNode->getComponent<eng::BoxCollider>();
   ban_Coll = ban;
-  const bool overBan =
-      box && ban && ban->isActiveAndEnabled() && box->worldBounds().intersects(ban->worldBounds());
+  // The panel is drawn nearer the viewer than the floor: only where the two boxes lie on screen counts.
+  const bool overBan = box && ban && ban->isActiveAndEnabled() &&
+                       MyUtil::Intersects_IgnoreZ(box->worldBounds(), ban->worldBounds());
 
   if (inPanel) {
     // Let go in the same frame it rose out of the row: back to its seat, or out as if carried.

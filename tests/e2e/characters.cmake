@@ -1,0 +1,38 @@
+# ---- Characters: the panel's row, the name on pick-up, the floor round trip, items given to them ------
+set(ROW "Main/Main Camera/BanShiUI/BanShi/Ban/RenWu/ScrollRange")
+set(RECT components[RectTransform]/fields)
+set(CHARA components[Character]/fields)
+set(NAME_CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
+
+# The panel opened in Floor1, the dog dragged up out of the row says its name in the device language; the
+# row closes the gap (its neighbours move 0.9 each way, the row is 1.8 narrower) while the dog is drawn
+# in the hall; dropped back on the panel between the lion and the bird, it takes its old place and the
+# row is as before.
+foreach(lang zh en)
+  set(name characters_panel_row_${lang})
+  dollhouse_e2e(${name}
+    ARGS --headless --lang ${lang} --scene Main --script ${E2E_SCRIPTS}/characters_panel_row.json --out dumps
+    DUMP dumps/taken_out.json CHECKS
+      "/nodes[${NAME_CHANNEL}]/components[AudioSource]/fields/clip" == Sounds_${lang}/gou
+      "/nodes[${NAME_CHANNEL}]/components[AudioSourceItem]/fields/audioname" == gou
+      "/nodes[Main/Main Camera/gou]/${CHARA}/nameSourceItem" == ${NAME_CHANNEL}
+      "/nodes[Main/Main Camera/gou/Head/Face]/components[SpriteRenderer]/drawn" == true)
+endforeach()
+set(name characters_panel_row_en)
+dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
+  "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
+  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]
+  "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true)
+dollhouse_e2e_dump(${name} left dumps/row_left.json CHECKS
+  "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-13.5,0]  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-11.7,0]
+  "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9.9,0]  "/nodes[${ROW}/niao]/${CHARA}/endPos" ~= [-11.7,0]
+  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [29,2.4]  "/nodes[${ROW}/gou]" absent
+  "/nodes[Main/Floor1/Rooms/Hall/Ground/gou]/${CHARA}/parentVessel" == Main/Floor1/Rooms/Hall/Ground
+  "/nodes[Main/Floor1/Rooms/Hall/Ground/gou/Body/Skin_Body]/components[SpriteRenderer]/drawn" == true
+  "/nodes[Main/Floor1/Rooms/Hall/Ground/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == false)
+dollhouse_e2e_dump(${name} back dumps/row_back.json CHECKS
+  "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
+  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9,0]
+  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]  "/nodes[${ROW}/gou]/${CHARA}/canMove" == false
+  "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
+  "/nodes[Main/Floor1/Rooms/Hall/Ground/gou]" absent)
