@@ -36,3 +36,38 @@ dollhouse_e2e_dump(${name} back dumps/row_back.json CHECKS
   "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]  "/nodes[${ROW}/gou]/${CHARA}/canMove" == false
   "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
   "/nodes[Main/Floor1/Rooms/Hall/Ground/gou]" absent)
+
+# The toy car carried over the rabbit sitting on the sofa lifts its left arm to 345 degrees; let go
+# there (over the sofa too, which takes toys), it lands in the hand, not on the sofa. Back in the
+# building the rabbit waits in the panel, its placeholder on the sofa keeping the sofa's count; shown
+# again, Floor1 has it on the sofa where it was, arm lifted, car in hand, drawn.
+set(SOFA Main/Floor1/Rooms/Living/Sofa)
+set(HAND ${SOFA}/tuzi/LArm)
+dollhouse_e2e(characters_hand_and_round_trip
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/characters_hand_and_round_trip.json --out dumps
+  DUMP dumps/again.json CHECKS
+    /activeScene == Floor1  "/nodes[${SOFA}/tuzi]/pos" ~=0.01 [15.21,-2.8,-3]  "/nodes[${SOFA}/tuzi]/rot" ~= [0,0,0]
+    "/nodes[${SOFA}/tuzi]/${CHARA}/parentVessel" == ${SOFA}  "/nodes[${SOFA}/tuzi]/components[SortingGroup]/fields/sortingOrder" == 991
+    "/nodes[${SOFA}/tuzi]/${CHARA}/canMove" == true  "/nodes[${SOFA}/tuzi]/${CHARA}/ignoreUI" == false
+    "/nodes[${HAND}]/rot/2" ~= 345  "/nodes[${HAND}]/components[CharacterHand]/fields/isHold" == true
+    "/nodes[${HAND}/HandStuffParent/ToyCar]/${TOY}/parentVessel" == ${HAND}
+    "/nodes[${HAND}/HandStuffParent/ToyCar/Pic]/components[SpriteRenderer]/drawn" == true
+    "/nodes[${SOFA}/tuzi/Head/Face]/components[SpriteRenderer]/drawn" == true
+    "/nodes[${SOFA}/tuzi/Sit_Banshi]/active" == false  "/nodes[${SOFA}/CharacterPoint]" absent
+    "/nodes[${ROW}/tuzi]" absent  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
+dollhouse_e2e_dump(characters_hand_and_round_trip over_hand dumps/over_hand.json CHECKS
+  "/nodes[${HAND}]/rot/2" ~= 345  "/nodes[${SOFA}/tuzi/RArm]/rot/2" ~= 0
+  "/nodes[Main/Floor1/ToyCar/Pic]/components[SpriteRenderer]/drawn" == true)
+dollhouse_e2e_dump(characters_hand_and_round_trip in_hand dumps/in_hand.json CHECKS
+  "/nodes[${HAND}/HandStuffParent/ToyCar]/${TOY}/parentVessel" == ${HAND}
+  "/nodes[${HAND}/HandStuffParent/ToyCar]/components[SortingGroup]/fields/sortingOrder" == 50
+  "/nodes[${HAND}/HandStuffParent/ToyCar/Pic]/components[SpriteRenderer]/drawn" == true
+  "/nodes[${SOFA}/ToyCar]" absent  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
+dollhouse_e2e_dump(characters_hand_and_round_trip away dumps/away.json CHECKS
+  /activeScene == SelectRoom  "/nodes[${ROW}/tuzi]/${CHARA}/parentVessel" == null
+  "/nodes[${ROW}/tuzi/LArm/HandStuffParent/ToyCar]/${TOY}/parentVessel" == ${ROW}/tuzi/LArm
+  "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/characterName" == tuzi
+  "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/parentVessel" == ${SOFA}
+  "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/LArm_Rotate/2" ~= 345
+  "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/sortingOrder" == 991
+  "/nodes[${SOFA}/CharacterPoint]/pos" ~=0.01 [15.21,-2.8,-3]  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
