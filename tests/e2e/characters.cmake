@@ -19,7 +19,10 @@ foreach(lang zh en)
       "/nodes[Main/Main Camera/gou/Head/Face]/components[SpriteRenderer]/drawn" == true)
 endforeach()
 set(name characters_panel_row_en)
+set(PANEL "Main/Main Camera/BanShiUI/BanShi")
 dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
+  "/nodes[${PANEL}/Ban]/${RECT}/anchoredPosition" ~= [0,223]  "/nodes[${PANEL}/Open_Btn]/active" == false
+  "/nodes[${PANEL}]/components[BanShi]/fields/isBanShiOpen" == true  /camera/pos/1 ~= -1.3
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
   "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]
   "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true)
@@ -71,3 +74,12 @@ dollhouse_e2e_dump(characters_hand_and_round_trip away dumps/away.json CHECKS
   "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/LArm_Rotate/2" ~= 345
   "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/sortingOrder" == 991
   "/nodes[${SOFA}/CharacterPoint]/pos" ~=0.01 [15.21,-2.8,-3]  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
+# A sideways drag on the row (wider than the screen) scrolls it and takes no one out; ten seconds after
+# the last touch in it the panel has slid away and its open button shows again.
+dollhouse_e2e_dump(${name} scrolled dumps/scrolled.json CHECKS
+  "/nodes[${ROW}]/${RECT}/anchoredPosition/0" < 0  "/nodes[${ROW}/baozi]/${CHARA}/canMove" == false
+  "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9,0]  /camera/pos/0 ~= 10.8)
+dollhouse_e2e_dump(${name} closed dumps/closed.json CHECKS
+  "/nodes[${PANEL}/Ban]/${RECT}/anchoredPosition" ~= [0,-2000]  "/nodes[${PANEL}/Open_Btn]/active" == true
+  "/nodes[${PANEL}/Open_Btn]/components[Image]/drawn" == true
+  "/nodes[${PANEL}]/components[BanShi]/fields/isBanShiOpen" == false  /camera/pos/1 ~= 0)
