@@ -314,7 +314,7 @@ void Character::MouseDown() {
     ChangeFace(CharacterFace::xiao);
   } else if (canMove) {
     node().setParent(global.ondragParent.get(), true);
-    MyUtil::SetZ(node(), float(global.ondragZPos));
+    MyUtil::SetZ(node(), global.DragZ());
   }
   last_V3 = glm::vec2(node().position());
   if (canMove || inPanel) {
@@ -361,7 +361,7 @@ void Character::TakeOutOfPanel() {
   ResetLimbsRotate();
   if (list) list->RemoveCharacter(node());
   if (scroll) scroll->setEnabled(false);
-  MyUtil::SetZ(node(), float(global.ondragZPos));
+  MyUtil::SetZ(node(), global.DragZ());
   SetUiImage(false);
 }
 
@@ -385,8 +385,9 @@ void Character::MouseUp() {
     if (eng::Node* banNode = FindHelper::FindChild(panel->node(), "Ban"))
       ban = banNode->getComponent<eng::BoxCollider>();
   ban_Coll = ban;
-  const bool overBan =
-      box && ban && ban->isActiveAndEnabled() && box->worldBounds().intersects(ban->worldBounds());
+  // The panel is drawn nearer the viewer than the floor: only where the two boxes lie on screen counts.
+  const bool overBan = box && ban && ban->isActiveAndEnabled() &&
+                       MyUtil::Intersects_IgnoreZ(box->worldBounds(), ban->worldBounds());
 
   if (inPanel) {
     // Let go in the same frame it rose out of the row: back to its seat, or out as if carried.

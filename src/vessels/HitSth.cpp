@@ -14,7 +14,6 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyUtil.h"
 #include "scenes/DontDestory.h"
-
 #include "scenes/MyGlobal.h"
 #include "vessels/ActiveScene.h"
 #include "vessels/Goods.h"
