@@ -90,3 +90,13 @@ foreach(moment bath_a bath_b)
     "/nodes[${DF1}/Bathroom/Bathtub/tuzi/Head/Face]/${SR}/fields/sprite" == Characters/tuzi/tuzi_moren
     "/nodes[${DF1}/Bedroom/Bed/Z_Particle]/activeInHierarchy" == false)
 endforeach()
+# On top of the slide it rides down tipped forward and lands on the bedroom floor upright, in front of
+# the slide.
+dollhouse_e2e_dump(floor1_dolls sliding dumps/sliding.json CHECKS
+  "/nodes[${DF1}/Bedroom/Slide/Seat/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Slide/Seat
+  "/nodes[${DF1}/Bedroom/Slide/Seat/tuzi]/rot/2" > 20  "/nodes[${DF1}/Bedroom/Slide/Seat/tuzi]/rot/2" < 40)
+dollhouse_e2e_dump(floor1_dolls slid dumps/slid.json CHECKS
+  "/nodes[${DF1}/Bedroom/Ground/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Ground
+  "/nodes[${DF1}/Bedroom/Ground/tuzi]/rot/2" ~=0.5 0  "/nodes[${DF1}/Bedroom/Ground/tuzi]/pos/0" ~=0.05 52.68)
+dollhouse_e2e_drawn(floor1_dolls landed_in_front_of_the_slide
+  ARGS front ${DOLL_WORK}/slid.json ${DF1}/Bedroom/Ground/tuzi/LLeg/Skin_LLeg 925 790)
