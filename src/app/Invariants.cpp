@@ -16,6 +16,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/Node.h"
+#include "characters/Character.h"
+#include "characters/CharacterPoint.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "scenes/MyDataInfo.h"
@@ -38,6 +40,9 @@ constexpr double kBetweenPlacesSeconds = 5;
 // Checks in a row a container's count may disagree with what it holds: an item the scene data puts
 // inside a container enters it one frame after it starts, and is inside but not yet counted meanwhile.
 constexpr int kCountLagChecks = 2;
+// The longest a character may be neither in the panel's row nor in a container of the shown floor: a
+// floor switch takes it back to the row 1.5 s after the switch began, a drop takes a few frames.
+constexpr double kCharacterAwaySeconds = 3;
 // How far outside its floor's markers a resting item may lie.
 constexpr float kFloorTolerance = 0.1f;
 
@@ -81,6 +86,7 @@ struct ItemMemory {
   std::optional<double> colliderOffSince;  // game time
   std::optional<double> outOfPlaceSince;   // game time
   std::optional<double> animatingSince;    // game time
+  std::optional<double> characterAwaySince;  // game time: a character out of the row and the floor
 };
 
 }  // namespace
@@ -96,9 +102,11 @@ struct InvariantChecker::State {
   std::vector<eng::Node*> nodes;
   std::vector<game::Goods*> goods;
   std::vector<game::Vessel*> vessels;
+  std::vector<game::Character*> characters;  // started ones, active or not
   int heldItems = 0;
   eng::Node* activeRoot = nullptr;
   bool haveActiveRoot = false;  // false without MyGlobal: loose items are roots then
+  bool activeFloorHasGround = false;  // the floor shown has a room floor (a "ground" container)
 
   std::optional<InvariantBreak> run(eng::Runtime& runtime);
   void gather();
@@ -106,6 +114,8 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> fingerCount();
   std::optional<InvariantBreak> itemPlaces(std::optional<InvariantBreak>& floorBreak);
   std::optional<InvariantBreak> vesselCounts();
+  std::optional<InvariantBreak> characterPlaces();
+  std::string characterPlace(game::Character& c);
   std::string aboveTheGround(glm::vec3 p, eng::Node* right);
   std::optional<InvariantBreak> savedRecord();
 };
@@ -114,6 +124,7 @@ void InvariantChecker::State::gather() {
   nodes.clear();
   goods.clear();
   vessels.clear();
+  characters.clear();
   heldItems = 0;
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
@@ -121,6 +132,8 @@ void InvariantChecker::State::gather() {
     for (const auto& c : n.components()) {
       if (c->isDestroyed()) continue;
       if (auto* item = dynamic_cast<game::TouchItem*>(c.get()); item && item->FingerID >= 0) ++heldItems;
+      if (auto* chara = dynamic_cast<game::Character*>(c.get()); chara && chara->hasStarted())
+        characters.push_back(chara);
       if (!n.activeInHierarchy()) continue;
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
       if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
@@ -171,6 +184,7 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
   eng::Node* right = activeRoot ? activeRoot->find("Right") : nullptr;
 
   for (game::Goods* g : goods) {
+    if (dynamic_cast<game::Character*>(g)) continue;  // characters have a place rule of their own
     eng::Node& n = g->node();
     ItemMemory& memory = items[keyOf(g->id())];
     memory.seenAt = checks;
@@ -281,6 +295,12 @@ std::optional<InvariantBreak> InvariantChecker::State::vesselCounts() {
       for (size_t i = size_t(std::max(v->pointCount, 0)); i < n.childCount(); ++i) {
         eng::Node* child = n.child(i);
         if (child->isDestroyed()) continue;
+        // A character's placeholder keeps its place while the character waits in the panel.
+        if (auto* p = child->getComponent<game::CharacterPoint>();
+            p && !p->characterName.empty() && child->activeSelf()) {
+          ++held;
+          continue;
+        }
         game::Goods* g = child->getComponent<game::Goods>();
         if (!g) continue;
         if (!g->hasStarted() && child->activeInHierarchy()) settling = true;  // finds its container first
@@ -298,6 +318,53 @@ std::optional<InvariantBreak> InvariantChecker::State::vesselCounts() {
                      (dynamic_cast<game::Trash*>(v) ? " (the bin never holds anything)" : ""));
   }
   countMismatches = std::move(mismatches);
+  return first;
+}
+
+// Where a character is, empty when that is a place it may be: held by a finger, sitting in the panel's
+// row, or in exactly one container (a live one it hangs under) of the floor shown.
+std::string InvariantChecker::State::characterPlace(game::Character& c) {
+  eng::Node& n = c.node();
+  if (c.FingerID >= 0) return "";
+  game::Vessel* vessel = c.parentVessel.live();
+  if (c.InBanShi()) {
+    if (vessel) return "sits in the panel's row and also names the container " + pathOf(&vessel->node());
+    return "";
+  }
+  // A floor not built yet has no room floors: a character let go there stays where it was let go.
+  if (!vessel && c.parentVessel.id().isNull() && activeRoot && n.parent() == activeRoot && !activeFloorHasGround)
+    return "";
+  if (!vessel)
+    return c.parentVessel.id().isNull() ? "in no container and not in the panel's row: hangs under " + pathOf(n.parent())
+                                        : "names a container that is gone, and hangs under " + pathOf(n.parent());
+  if (!n.isChildOf(vessel->node()))
+    return "names the container " + pathOf(&vessel->node()) + " but hangs under " + pathOf(n.parent());
+  if (!activeRoot || !vessel->node().isChildOf(*activeRoot) || !vessel->node().activeInHierarchy())
+    return "in the container " + pathOf(&vessel->node()) + ", which is not in the floor shown (" +
+           pathOf(activeRoot) + ")";
+  return "";
+}
+
+std::optional<InvariantBreak> InvariantChecker::State::characterPlaces() {
+  if (!haveActiveRoot) return std::nullopt;  // no floors: nothing to be in
+  activeFloorHasGround = activeRoot && std::any_of(vessels.begin(), vessels.end(), [&](game::Vessel* v) {
+                           return v->Mytitle == game::_MyTitleEnum::ground && v->node().isChildOf(*activeRoot);
+                         });
+  const double now = rt->time().time;
+  std::optional<InvariantBreak> first;
+  for (game::Character* c : characters) {
+    ItemMemory& memory = items[keyOf(c->id())];
+    memory.seenAt = checks;
+    const std::string wrong = characterPlace(*c);
+    if (wrong.empty()) {
+      memory.characterAwaySince.reset();
+      continue;
+    }
+    if (!memory.characterAwaySince) memory.characterAwaySince = now;
+    const double away = now - *memory.characterAwaySince;
+    if (away > kCharacterAwaySeconds && !first)
+      first = broken("character-in-one-place", &c->node(), wrong + ", for " + seconds(away));
+  }
   return first;
 }
 
@@ -337,12 +404,15 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(itemBreak);
   std::optional<InvariantBreak> countBreak = vesselCounts();  // always run: it keeps the lag counts
   if (!found) found = std::move(countBreak);
+  std::optional<InvariantBreak> charaBreak = characterPlaces();  // always run: it keeps the timers
+  if (!found) found = std::move(charaBreak);
   if (!found) found = std::move(floorBreak);
   if (!found) found = savedRecord();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
   vessels.clear();
+  characters.clear();
   return found;
 }
 

@@ -11,7 +11,7 @@ class Runtime;
 namespace app {
 
 // One broken invariant: its short stable name ("item-in-one-place", "vessel-count", "finger-count",
-// "finite-transform", "item-in-floor", "orphan-node", "save-parses"), the dump path of the node it
+// "finite-transform", "item-in-floor", "orphan-node", "save-parses", "character-in-one-place"), the dump path of the node it
 // concerns (empty when no node is concerned) and what was seen.
 struct InvariantBreak {
   std::string invariant;

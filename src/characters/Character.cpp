@@ -314,7 +314,7 @@ void Character::MouseDown() {
     ChangeFace(CharacterFace::xiao);
   } else if (canMove) {
     node().setParent(global.ondragParent.get(), true);
-    MyUtil::SetZ(node(), float(global.ondragZPos));
+    MyUtil::SetZ(node(), global.DragZ());
   }
   last_V3 = glm::vec2(node().position());
   if (canMove || inPanel) {
@@ -361,7 +361,7 @@ void Character::TakeOutOfPanel() {
   ResetLimbsRotate();
   if (list) list->RemoveCharacter(node());
   if (scroll) scroll->setEnabled(false);
-  MyUtil::SetZ(node(), float(global.ondragZPos));
+  MyUtil::SetZ(node(), global.DragZ());
   SetUiImage(false);
 }
 

@@ -130,6 +130,8 @@ class Character : public Goods, public ICharaVesselPar, public IHaveMultVessel {
   void CharacterDefaults();
   void FindParts();
   void RegisterVessels();
+  // The room floor ("ground" container) of the shown floor nearest to x, or null.
+  Vessel* NearestFloorArea(float x);
   void OnLoadSceneDone(SceneNameType scene);
   void ArriveThroughDoor(SceneNameType scene);
   void TakeOutOfPanel();

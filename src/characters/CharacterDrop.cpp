@@ -117,8 +117,35 @@ void Character::HitVessel(glm::vec2 rayOrigin) {
     chosen->InVessel(*this, dropPos);
     return;
   }
-  // No floor area under it (between two rooms): it falls to the ground line rather than hang in the air.
+  // No floor area under it (between two rooms, or beyond a floor's end): it goes onto the nearest room
+  // floor of the shown floor, so that a character is always in the panel or in one container.
+  if (Vessel* nearest = NearestFloorArea(o.x)) {
+    eng::Collider2D* coll = nearest->thisColl();
+    const eng::Bounds b = coll->bounds();
+    const float inset = std::min(0.1f, b.size().x * 0.5f);
+    nearest->InVessel(*this, {std::clamp(o.x, b.min().x + inset, b.max().x - inset), o.y, 0});
+    return;
+  }
   MyGroundLine::Instance(rt).DropDown(node(), dropPos);
+}
+
+Vessel* Character::NearestFloorArea(float x) {
+  eng::Node* root = MyGlobal::Instance(runtime()).ActiveScene_Tf();
+  if (!root) return nullptr;
+  Vessel* nearest = nullptr;
+  float best = 0;
+  for (Vessel* v : root->getComponentsInChildren<Vessel>()) {
+    if (v->Mytitle != _MyTitleEnum::ground || !v->isActiveAndEnabled() || v->maxCount == 0) continue;
+    eng::Collider2D* coll = v->thisColl();
+    if (!coll || !coll->isActiveAndEnabled()) continue;
+    const eng::Bounds b = coll->bounds();
+    const float away = x < b.min().x ? b.min().x - x : x > b.max().x ? x - b.max().x : 0;
+    if (!nearest || away < best) {
+      nearest = v;
+      best = away;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace game

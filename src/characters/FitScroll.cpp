@@ -42,10 +42,28 @@ void FitScroll::onCreate() {
 
 void FitScroll::onStart() {
   if (!rect.get()) rect = node().getComponent<eng::RectTransform>();
-  if (node().childCount() > 0)
-    defaultLocalY = node().child(0)->localPosition().y;
-  else
+  if (node().childCount() == 0) {
     runtime().log().error("FitScroll " + node().path() + ": no character in the row at start");
+    return;
+  }
+  defaultLocalY = node().child(0)->localPosition().y;
+  LayOutRow();
+}
+
+// The characters the scene puts in the row stand side by side in their sibling order, the row centred.
+void FitScroll::LayOutRow() {
+  const RowRule rule = RuleOf(runtime());
+  float total = 0;
+  for (const auto& child : node().children()) total += (rule.sized ? WidthOf(*child) : 0) + 2 * rule.s;
+  float cursor = -total * 0.5f;
+  for (const auto& child : node().children()) {
+    const float w = rule.sized ? WidthOf(*child) : 0;
+    cursor += rule.s + w * 0.5f;
+    if (auto* r = child->getComponent<eng::RectTransform>()) r->setAnchoredPosition({cursor, r->anchoredPosition.y});
+    if (Goods* item = child->getComponent<Goods>()) item->endPos = {cursor, defaultLocalY};
+    cursor += w * 0.5f + rule.s;
+  }
+  Fit();
 }
 
 void FitScroll::Fit() {

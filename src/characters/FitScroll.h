@@ -25,6 +25,8 @@ class FitScroll : public eng::Component, public eng::PointerDownHandler, public 
   static void describe(eng::FieldTable<FitScroll>& t);
 
   void Fit();
+  // Places the row's children side by side in their sibling order, centred (at start).
+  void LayOutRow();
   void AddCharacter(eng::Node& charaTf);
   void RemoveCharacter(eng::Node& charaTf);
 

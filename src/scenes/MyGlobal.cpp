@@ -21,6 +21,7 @@
 #include "foundation/DelayToInvoke.h"
 #include "foundation/FindHelper.h"
 #include "foundation/MyEvent.h"
+#include "foundation/NodePool.h"
 #include "foundation/RoutineUtils.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
@@ -150,6 +151,27 @@ eng::Routine MyGlobal::StartUp() {
   MyEvent::Instance(rt)._CloseLoading(ActiveScene_Enum);
   // The first loading screen goes once the first game scene is up.
   if (rt.findScene("Loading")) rt.sceneManager().unloadScene("Loading");
+}
+
+std::shared_ptr<const eng::Template> MyGlobal::EffectTemplate(const std::string& name) {
+  auto it = effects_.find(name);
+  if (it != effects_.end()) return it->second;
+  auto tpl = OptionalTemplate(runtime(), "Effect/" + name);
+  if (!tpl) runtime().log().debug("no effect template Effect/" + name);
+  return effects_.emplace(name, std::move(tpl)).first->second;
+}
+
+std::shared_ptr<const eng::Template> MyGlobal::Smoke_Food() { return EffectTemplate("Smoke_Food"); }
+std::shared_ptr<const eng::Template> MyGlobal::ChangeClothes_Effect() { return EffectTemplate("ChangeClothes"); }
+std::shared_ptr<const eng::Template> MyGlobal::HotSmoke_Effect() { return EffectTemplate("HotSmoke"); }
+std::shared_ptr<const eng::Template> MyGlobal::SmokeChara_Effect() { return EffectTemplate("Smoke_Chara"); }
+std::shared_ptr<const eng::Template> MyGlobal::Smoke_HuaZhuang() { return EffectTemplate("Smoke_HuaZhuang"); }
+std::shared_ptr<const eng::Template> MyGlobal::Drop_Effect() { return EffectTemplate("Drop_Dust"); }
+
+void MyGlobal::ShowEffect(const std::shared_ptr<const eng::Template>& tpl, glm::vec3 position) {
+  if (!tpl) return;
+  NodePool::Instance(runtime())
+      .CreateObject(NodePool::TemplateName(*tpl), *tpl, position, glm::quat(1, 0, 0, 0), ActiveScene_Tf());
 }
 
 eng::Node* MyGlobal::ActiveScene_Tf() const {

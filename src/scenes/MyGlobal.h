@@ -62,6 +62,18 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   std::vector<SceneNameType> hideBackBtnScenes;    // scenes without the back button
   std::vector<SceneNameType> unUseDayLightScenes;  // scenes the night shade never darkens
 
+  // The shared effect templates, each loaded from "Effect/..." on first read and kept; null (and a
+  // debug line once) when the content has no such template.
+  std::shared_ptr<const eng::Template> Smoke_Food();            // eating, drinking, combining, the bin
+  std::shared_ptr<const eng::Template> ChangeClothes_Effect();  // a change of clothes
+  std::shared_ptr<const eng::Template> HotSmoke_Effect();       // the barbecue cooking
+  std::shared_ptr<const eng::Template> SmokeChara_Effect();     // a character or item appearing
+  std::shared_ptr<const eng::Template> Smoke_HuaZhuang();       // makeup put on
+  std::shared_ptr<const eng::Template> Drop_Effect();           // an item touching down on a floor
+  // Takes a puff of the template from the pool at a world point, under the active scene root (it
+  // returns to the pool by itself); nothing without a template.
+  void ShowEffect(const std::shared_ptr<const eng::Template>& tpl, glm::vec3 position);
+
   // The root in sceneObj named like ActiveScene_Enum, or null.
   eng::Node* ActiveScene_Tf() const;
   // The scene named by the first active root of sceneObj whose name is a scene name; Nothing if none.
@@ -91,6 +103,9 @@ class MyGlobal : public MonoSingleton<MyGlobal> {
   // The game's own main camera: the main one among this scene's roots.
   eng::Camera* SceneCamera() const;
   eng::Routine StartUp();
+  std::shared_ptr<const eng::Template> EffectTemplate(const std::string& name);
+
+  std::map<std::string, std::shared_ptr<const eng::Template>> effects_;  // loaded effect templates
   void OnLoadSceneDone(SceneNameType scene);
   void PlaceCamera(SceneNameType scene);
 };

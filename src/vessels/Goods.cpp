@@ -247,12 +247,24 @@ void Goods::FallDown(float timer) {
 void Goods::StopFallDown() {
   if (fallDown_Coro) stopRoutine(fallDown_Coro);
   fallDown_Coro = {};
+  if (dust_Coro) stopRoutine(dust_Coro);
+  dust_Coro = {};
 }
 
 eng::Routine Goods::FallDownRoutine(float timer) {
   co_await eng::WaitSeconds{timer};
   fallDown_Coro = {};
+  // The fall is an out-bounce over timer / 0.3 s, which first meets the ground at 1 / 2.75 of its time.
+  dust_Coro = startRoutine(DustRoutine(timer * (1 / (0.3f * 2.75f) - 1)));
   OnFallDown();
+}
+
+eng::Routine Goods::DustRoutine(float delay) {
+  co_await eng::WaitSeconds{delay};
+  dust_Coro = {};
+  // A little dust where it touches down.
+  MyGlobal& global = MyGlobal::Instance(runtime());
+  global.ShowEffect(global.Drop_Effect(), node().position());
 }
 
 }  // namespace game

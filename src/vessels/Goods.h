@@ -100,6 +100,9 @@ class Goods : public TouchItem, public ISortingOrder {
   eng::SortingGroup* sortingGroup() const;
   eng::SpriteRenderer* sprite() const;
   eng::Routine FallDownRoutine(float timer);
+  eng::Routine DustRoutine(float delay);
+
+  eng::RoutineHandle dust_Coro;  // the dust of the fall's first touch-down, still to rise
 };
 
 }  // namespace game

@@ -10,9 +10,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/DelayToInvoke.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyUtil.h"
 #include "scenes/DontDestory.h"
+#include "scenes/MyGlobal.h"
 #include "vessels/ActiveScene.h"
 #include "vessels/Goods.h"
 #include "vessels/ICharaVesselPar.h"
@@ -121,7 +123,7 @@ void HitSth::RebuildAnim(eng::BoxCollider& itemColl, Vessel* container) {
     if (Vessel* v = containerRef.live()) v->SetVesselCanUse(true);
   };
   eng::TweenHandle grow =
-      tweens.scaleTo(item, scale, 0.5f).setDelay(1.0f).onComplete([&tweens, goodsRef, itemRef, rest, landed] {
+      tweens.scaleTo(item, scale, 0.5f).setDelay(kRebuildGrowDelay).onComplete([&tweens, goodsRef, itemRef, rest, landed] {
         eng::Node* n = itemRef.get();
         if (!n) return;
         eng::TweenHandle drop =
@@ -135,6 +137,14 @@ void HitSth::RebuildAnim(eng::BoxCollider& itemColl, Vessel* container) {
     goods->scaleTween.kill();
     goods->scaleTween = grow;
   }
+  // A puff where it reappears, as it starts to grow.
+  startRoutine(DelayToInvoke::DelayToInvokeDo(
+      [this, itemRef, rest] {
+        if (!itemRef.live()) return;
+        MyGlobal& global = MyGlobal::Instance(runtime());
+        global.ShowEffect(global.SmokeChara_Effect(), rest);
+      },
+      kRebuildGrowDelay));
   // Whatever ends the animation early (its tweens killed, the item gone), the colliders come back.
   startRoutine(WatchRebuild(goodsRef, collRef, containerRef));
 }

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TweenManager.h"
+#include "scenes/MyGlobal.h"
 #include "vessels/Goods.h"
 
 namespace game {
@@ -65,7 +66,12 @@ void Trash::InVessel(Goods& goods, glm::vec3 dropPos) {
     if (!g) return;
     g->moveY_Tween.kill();
     g->moveX_Tween.kill();
-    if (Trash* t = self.live()) t->MoveLid(0, 0.5f);
+    if (Trash* t = self.live()) {
+      t->MoveLid(0, 0.5f);
+      // A puff where the item went in.
+      MyGlobal& global = MyGlobal::Instance(t->runtime());
+      global.ShowEffect(global.Smoke_Food(), g->node().position());
+    }
     g->OnInTrash();
   });
   if (box) startRoutine(WatchSwallow(ref, box, goods.scaleTween, swallowed));
