@@ -124,6 +124,8 @@ void FitScroll::AddCharacter(eng::Node& q) {
 }
 
 void FitScroll::RemoveCharacter(eng::Node& q) {
+  // A row move still under way would go on setting the leaving character's row place after it has left.
+  if (auto* r = q.getComponent<eng::RectTransform>()) runtime().tweens().killTweensOf(*r);
   Spread(q, -1);
   Fit();
   // Still a child (going back to a floor): its own width is not part of the row any more.

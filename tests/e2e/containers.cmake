@@ -100,3 +100,13 @@ dollhouse_e2e_dump(floor1_dolls slid dumps/slid.json CHECKS
   "/nodes[${DF1}/Bedroom/Ground/tuzi]/rot/2" ~=0.5 0  "/nodes[${DF1}/Bedroom/Ground/tuzi]/pos/0" ~=0.05 52.68)
 dollhouse_e2e_drawn(floor1_dolls landed_in_front_of_the_slide
   ARGS front ${DOLL_WORK}/slid.json ${DF1}/Bedroom/Ground/tuzi/LLeg/Skin_LLeg 925 790)
+
+# The first time Floor1 is shown its start places take three animals out of the panel, each to its own
+# place even while the row closes up behind them: the rabbit onto the sofa, the cat onto the first
+# dining chair, the deer onto the bedroom floor.
+dollhouse_e2e(floor1_start_places
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor1_start_places.json --out dumps
+  DUMP dumps/placed.json CHECKS
+    "/nodes[${F1}/Living/Sofa/tuzi]/pos/0" >= 14.4  "/nodes[${F1}/Living/Sofa/tuzi]/pos/0" <= 16.6
+    "/nodes[${F1}/Kitchen/Chair/mao]/pos/0" ~=0.4 37.45  "/nodes[${F1}/Kitchen/Chair/mao]/pos/1" ~=0.05 -3.24
+    "/nodes[${F1}/Bedroom/Ground/lu]/pos" ~=0.05 [52.6,-3.6,-3.6])
