@@ -77,7 +77,7 @@ struct World {
   void change() {
     eng::Node* n = anyNode();
     if (!n) return addCollider();
-    switch (pick(14)) {
+    switch (pick(16)) {
       case 0: n->setLocalPosition(n->localPosition() + vec3(step(-0.25f, 0.25f) / 8, 0, 0)); break;  // a nudge
       case 1: n->setLocalPosition(spot()); break;
       case 2: n->setEuler({chance(0.2) ? 180.f : 0.f, chance(0.2) ? 180.f : 0.f, float(pick(8)) * 45}); break;
@@ -101,6 +101,16 @@ struct World {
         break;
       case 11: rt.destroy(*n); break;
       case 12: rt.step(1 / 60.f); break;
+      case 14: {  // a scene root moves (a floor pans): only a translation, read lazily
+        eng::Node* root = n;
+        while (root->parent()) root = root->parent();
+        root->setLocalPosition(root->localPosition() + vec3(step(-2, 2), step(-1, 1), chance(0.2) ? 1.f : 0.f));
+        break;
+      }
+      case 15:  // asking a collider itself reads it at once, also between a move and the next query
+        if (auto* s = n->getComponent<eng::Collider2D>()) s->bounds();
+        if (auto* b = n->getComponent<eng::BoxCollider>()) b->worldBounds();
+        break;
       case 13:
         if (chance(0.1)) n->setLocalScale({NAN, 1, 1});  // a broken scale spreads over everything
         else if (chance(0.2)) physics.syncTransforms();

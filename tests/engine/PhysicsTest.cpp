@@ -402,6 +402,26 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndFieldEditsAfterSyncOrNextFrame) {
   ASSERT_TRUE(physics.raycast({{21, 4, -5}, {0, 0, 1}}));
 }
 
+TEST_F(PhysicsTest, AMovedFloorRootCarriesItsCollidersWhetherOrNotTheyWereAskedMeanwhile) {
+  auto& floor = node("Floor");
+  auto& asked = box2D("Asked", {0, 0, 0}, {1, 1}, &floor);
+  auto& left = box2D("Left", {3, 0, 0}, {1, 1}, &floor);
+  auto& pick = node("Pick", {6, 0, 0}, &floor).addComponent<eng::BoxCollider>();
+  ASSERT_EQ(physics.overlapPoint2D({0, 0}), &asked);
+  for (float x : {10.f, 25.f, -7.f}) {
+    SCOPED_TRACE(x);
+    floor.setPosition({x, 0, 0});
+    EXPECT_EQ(asked.bounds().center, vec3(x, 0, 0));  // read at once, between the move and the query
+    EXPECT_EQ(physics.overlapPoint2D({x, 0}), &asked);
+    EXPECT_EQ(physics.overlapPoint2D({x + 3, 0}), &left);
+    EXPECT_EQ(physics.raycastAll({{x + 6, 0, -5}, {0, 0, 1}}).size(), 1u);
+    EXPECT_EQ(physics.overlapPoint2D({x - 20, 0}), nullptr);
+  }
+  floor.setEuler({0, 0, 90});  // a turn is no plain move: everything below is read again
+  EXPECT_EQ(physics.overlapPoint2D({-7, 3}), &left);
+  EXPECT_TRUE(pick.intersectRay({{-7, 6, -5}, {0, 0, 1}}));
+}
+
 TEST_F(PhysicsTest, ColliderMethodsAnswerForThePresentAndUpdateTheQueries) {
   auto& box = box2D("Box", {0, 0, 0}, {1, 1});
   auto& pick = box3D("Pick", {0, 0, 0});

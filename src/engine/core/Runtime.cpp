@@ -42,7 +42,7 @@ Runtime::~Runtime() {
   routines_.reset();
 }
 
-void Runtime::noteNodeChanged(Node& node) { physics_->noteChanged(node); }
+void Runtime::noteNodeChanged(Node& node, bool transformOnly) { physics_->noteChanged(node, transformOnly); }
 
 // ---- scenes
 

@@ -125,8 +125,8 @@ class Runtime {
   // cache world shapes read them again when it has changed.
   uint64_t worldVersion() const { return worldVersion_; }
   void noteWorldChanged() { ++worldVersion_; }
-  // The node moved, turned, scaled, changed parent or layer (its subtree with it).
-  void noteNodeChanged(Node& node);
+  // The node moved, turned or scaled (`transformOnly`), or changed parent or layer (its subtree with it).
+  void noteNodeChanged(Node& node, bool transformOnly);
 
   // Time the last step spent in the game's own work (start, update, routines, tweens), in ms.
   double lastUpdateMs() const { return lastUpdateMs_; }

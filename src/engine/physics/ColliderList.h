@@ -61,10 +61,10 @@ class ColliderList {
   uint32_t layerBitAt(size_t i) const { return items_[i].layerBit; }
   size_t liveCount() const { return items_.size() - holes_; }
 
-  // Entry i's cache as of its last reading (read now if it never was).
+  // Entry i's cache as of its last reading (read now if it never was, or if its root moved since).
   const Cache& snapshot(size_t i) {
     Entry& e = items_[i];
-    if (!T::built(e.cache)) refresh(e);
+    if (!T::built(e.cache) || e.shifts > 0) refresh(e);
     return e.cache;
   }
   // Entry i's cache, checked against its node's transform, its layer and its fields first.
@@ -84,6 +84,37 @@ class ColliderList {
   // Makes the next prepare read every entry again.
   void requireSync() {
     for (size_t i = 0; i < items_.size(); ++i) markStale(i);
+  }
+  // Counts the readings of entries: a reading after a move was noted saw the move already.
+  uint64_t readCount() const { return reads_; }
+  // The scene root `root` moved by `by` (world units) and nothing else changed in its world matrix;
+  // every entry below it read before `readBefore` moves by as much. Such an entry's tree leaf follows
+  // its box moved (grown for the rounding of the move), and the entry itself is read again only when a
+  // query comes to test it: a moved floor costs one pass over this list instead of reading every
+  // collider's node and shape. Entries read since are read again as ever.
+  void shiftRoot(const Node* root, const Vec& by, uint64_t readBefore) {
+    bool refit = false;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      Entry& e = items_[i];
+      if (!e.item || e.root != root || e.stale) continue;
+      if (e.readAt > readBefore || e.shifts >= kMaxShifts) {
+        markStale(i);
+        continue;
+      }
+      e.shift += by;
+      ++e.shifts;
+      if (e.leaf < 0) continue;
+      Vec lo = e.cache.lo + e.shift, hi = e.cache.hi + e.shift;
+      Vec slack = (glm::max(glm::abs(e.cache.lo), glm::abs(e.cache.hi)) + glm::abs(e.shift)) * kShiftSlack;
+      lo -= slack;
+      hi += slack;
+      if (!finite(lo) || !finite(hi)) {
+        markStale(i);
+        continue;
+      }
+      refit |= tree_.resizeLeaf(e.leaf, lo, hi);
+    }
+    if (refit) tree_.refitAll();
   }
   // Marks the entries whose own fields (not their node's) changed since they were read: the one
   // reading that nothing reports, made once a frame.
@@ -162,6 +193,10 @@ class ColliderList {
     bool indexable = false;  // its box is finite (others are kept in outside_, tested by every search)
     bool outside = false;    // listed in outside_
     bool stale = false;      // listed in stale_
+    uint8_t shifts = 0;      // root moves since the last reading (see shiftRoot)
+    Vec shift{0};            // by how much in all
+    const Node* root = nullptr;  // the scene root above the node at the last reading
+    uint64_t readAt = 0;
   };
 
   static bool finite(const Vec& v) {
@@ -177,6 +212,11 @@ class ColliderList {
   bool read(Entry& e, bool place) {
     const glm::mat4& world = e.node->localToWorld();
     e.layerBit = layerBit(e.node->layer());
+    e.readAt = ++reads_;
+    e.shift = Vec(0);
+    e.shifts = 0;
+    e.root = e.node;
+    while (e.root->parent()) e.root = e.root->parent();
     if (T::built(e.cache) && e.item->cacheHolds(e.cache, world)) return false;
     e.item->buildCache(e.cache, world);
     e.indexable = finite(e.cache.lo) && finite(e.cache.hi);
@@ -230,6 +270,13 @@ class ColliderList {
   size_t holes_ = 0;
   int walkers_ = 0;
   bool indexed_ = true;
+  uint64_t reads_ = 0;
+
+  // A shifted box is grown by this share of its coordinates: the world matrices made again after a
+  // move round differently from the old box plus the move, by a few units in the last place.
+  static constexpr float kShiftSlack = 1e-5f;
+  // After this many moves an entry is read again anyway, so that the rounding never adds up.
+  static constexpr int kMaxShifts = 32;
 
   // How far (world units) a collider may move before its leaf moves in the tree.
   static constexpr float kTreeMargin = 0.05f;

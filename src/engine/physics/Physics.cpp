@@ -1,8 +1,10 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/BitCompare.h"
 #include "engine/physics/Geometry2D.h"
 #include "engine/physics/RaySweep.h"
 #include "engine/scene/Node.h"
@@ -72,7 +74,7 @@ bool boundsOverlap(const Collider2D::Cache& c, glm::vec2 lo, glm::vec2 hi) {
 
 Physics::Physics(Runtime& runtime) : runtime_(runtime) {}
 Physics::~Physics() {
-  for (Node* n : moved_) n->movedQueued_ = false;
+  for (Move& m : moved_) m.node->movedQueued_ = false;
 }
 
 void Physics::syncTransforms() {
@@ -85,16 +87,27 @@ void Physics::setIndexed(bool on) {
   shapes_.setIndexed(on);
 }
 
-void Physics::noteChanged(Node& node) {
+void Physics::noteChanged(Node& node, bool transformOnly) {
+  if (node.movedQueued_) {
+    // A root that moves and then changes parent or layer is read the slow way.
+    if (!transformOnly)
+      for (Move& m : moved_)
+        if (m.node == &node) m.rootMove = false;
+    return;
+  }
   // With nothing listed there is nothing to read again: a collider enabled later is read anyway.
-  if (node.movedQueued_ || (boxes_.size() == 0 && shapes_.size() == 0)) return;
+  if (boxes_.size() == 0 && shapes_.size() == 0) return;
   node.movedQueued_ = true;
-  moved_.push_back(&node);
+  // A clean world matrix is the one the colliders below were read with (a move since would have
+  // been queued), so the move can be measured from it.
+  bool rootMove = transformOnly && !node.parent() && !node.worldDirty_;
+  moved_.push_back({&node, rootMove, rootMove ? node.world_ : glm::mat4(1), boxes_.readCount(),
+                    shapes_.readCount()});
 }
 
 void Physics::forget(Node& node) {
   if (!node.movedQueued_) return;
-  moved_.erase(std::find(moved_.begin(), moved_.end(), &node));
+  moved_.erase(std::find_if(moved_.begin(), moved_.end(), [&](const Move& m) { return m.node == &node; }));
   node.movedQueued_ = false;
 }
 
@@ -111,11 +124,32 @@ void Physics::markColliders(const Node& node) const {
   for (const auto& child : node.children_) markColliders(*child);
 }
 
+namespace {
+
+// Whether the two matrices differ by a world translation alone (same axes, bit for bit).
+bool onlyMoved(const glm::mat4& before, const glm::mat4& after) {
+  for (int c = 0; c < 3; ++c)
+    if (!sameBits<sizeof(glm::vec4)>(&before[c], &after[c])) return false;
+  glm::vec3 by = glm::vec3(after[3]) - glm::vec3(before[3]);
+  return std::isfinite(by.x) && std::isfinite(by.y) && std::isfinite(by.z);
+}
+
+}  // namespace
+
 void Physics::readMoves() const {
   // Marking may not add nodes, so the list holds still while it is read.
-  for (Node* n : moved_) {
-    n->movedQueued_ = false;
-    markColliders(*n);
+  for (Move& m : moved_) {
+    m.node->movedQueued_ = false;
+    if (m.rootMove && !m.node->parent()) {
+      const glm::mat4& after = m.node->localToWorld();
+      if (onlyMoved(m.before, after)) {
+        glm::vec3 by = glm::vec3(after[3]) - glm::vec3(m.before[3]);
+        boxes_.shiftRoot(m.node, by, m.boxReads);
+        shapes_.shiftRoot(m.node, glm::vec2(by), m.shapeReads);
+        continue;
+      }
+    }
+    markColliders(*m.node);
   }
   moved_.clear();
 }

@@ -109,9 +109,9 @@ class Physics {
   void remove(Collider2D& shape) { shapes_.remove(shape); }
 
   // ---- used by the nodes
-  // The node moved, turned, scaled, changed parent or layer: its colliders and those below it are
-  // read again by the next query.
-  void noteChanged(Node& node);
+  // The node moved, turned or scaled (`transformOnly`), or changed parent or layer: its colliders and
+  // those below it are read again by the next query (or lazily, when a scene root only moved).
+  void noteChanged(Node& node, bool transformOnly);
   // The node is being deleted: a move of it still to be read is dropped.
   void forget(Node& node);
 
@@ -136,8 +136,15 @@ class Physics {
   // they finish their walk.
   mutable ColliderList<BoxCollider> boxes_;
   mutable ColliderList<Collider2D> shapes_;
-  // Nodes whose moves the next query reads (each flagged movedQueued_ meanwhile).
-  mutable std::vector<Node*> moved_;
+  // Nodes whose moves the next query reads (each flagged movedQueued_ meanwhile). For a scene root,
+  // its world matrix before the move and how many readings the lists had made by then.
+  struct Move {
+    Node* node;
+    bool rootMove;
+    glm::mat4 before;
+    uint64_t boxReads, shapeReads;
+  };
+  mutable std::vector<Move> moved_;
   mutable int64_t boxFieldsFrame_ = -1, shapeFieldsFrame_ = -1;
 };
 

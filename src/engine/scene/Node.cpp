@@ -37,7 +37,7 @@ Node::~Node() {
 void Node::setLayer(int layer) {
   layer_ = layer;
   runtime().noteWorldChanged();
-  runtime().noteNodeChanged(*this);
+  runtime().noteNodeChanged(*this, false);
 }
 
 int Node::siblingIndex() const {
@@ -79,7 +79,7 @@ Node& Node::adoptChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   child->setSceneRecursive(scene_);
   children_.push_back(std::move(child));
-  ref.markWorldDirty();
+  ref.markWorldDirty(false);
   ref.refreshActive(activeInHierarchy_);
   return ref;
 }
@@ -108,7 +108,7 @@ void Node::setParent(Node* newParent, bool keepWorld) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
-  markWorldDirty();
+  markWorldDirty(false);
   if (keepWorld) {
     setPosition(worldPos);
     setRotation(worldRot);
@@ -221,8 +221,8 @@ void Node::wakeOwnComponents() {
 
 // ---- transform
 
-void Node::markWorldDirty() {
-  runtime().noteNodeChanged(*this);
+void Node::markWorldDirty(bool transformOnly) {
+  runtime().noteNodeChanged(*this, transformOnly);
   markSubtreeDirty();
 }
 

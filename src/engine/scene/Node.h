@@ -170,7 +170,7 @@ class Node : public Object {
   void wakeOwnComponents();
   // The transform of this node changed: its world matrix and its descendants' are made again when
   // read, and the runtime hears of the move (the collision world reads the colliders below again).
-  void markWorldDirty();
+  void markWorldDirty(bool transformOnly = true);
   void markSubtreeDirty();
   // Recomputes activeInHierarchy below here and runs onEnable/onDisable where it changed.
   void refreshActive(bool parentActive);

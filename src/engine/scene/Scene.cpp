@@ -27,7 +27,7 @@ Node& Scene::adoptRoot(std::unique_ptr<Node> node) {
   node->parent_ = nullptr;
   node->setSceneRecursive(this);
   roots_.push_back(std::move(node));
-  ref.markWorldDirty();
+  ref.markWorldDirty(false);
   ref.refreshActive(true);
   return ref;
 }
