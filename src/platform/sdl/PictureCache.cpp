@@ -301,6 +301,18 @@ void PictureCache::want(const std::vector<std::shared_ptr<const eng::Sprite>>& s
   }
 }
 
+void PictureCache::warm(const std::vector<std::shared_ptr<const eng::Sprite>>& sprites) {
+  for (const auto& sprite : sprites) {
+    if (!sprite || !sprite->isFile() || files_.count(sprite->file.native())) continue;
+    if (!warmed_.insert(sprite->file.native()).second) continue;
+    Picture p;
+    p.file = sprite->file.native();
+    p.rasterSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(sprite->pixelSize * filesScale_)));
+    p.tiles = layOut(p.rasterSize);
+    for (const Tile& t : p.tiles) workers_->warm(jobOf(p, t));
+  }
+}
+
 void PictureCache::collect(double budgetMs) {
   auto start = std::chrono::steady_clock::now();
   for (size_t i = 0; i < inFlight_.size();) {
