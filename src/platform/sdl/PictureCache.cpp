@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -418,6 +420,9 @@ void PictureCache::endFrame() {
   for (auto& [file, p] : files_)
     if (std::max(p.lastWanted, p.lastDrawn) + kKeepFrames < frame_) unused.push_back(file);
   for (const std::string& file : unused) forget(file);
+  // The driver frees a texture's pixels into the heap; handing the free pages back to the system is
+  // what makes leaving a floor lower the memory held.
+  if (!unused.empty()) malloc_trim(0);
   if (bytes_ > budget_) {
     // Least recently drawn first; what this frame drew stays. A page counts as one.
     struct Candidate {
