@@ -334,7 +334,16 @@ TEST_F(SdlRenderTest, PicturesOfShownScenesAreMadeAheadAndReleasedWhenNoLongerSh
   renderer.render();
   EXPECT_TRUE(near(shot().getPixel(960, 540), kRed));
   renderUntilSettled();
-  // Out of view but in a shown scene: ready before it is seen. Under an inactive node: not made.
+  // Out of view but in a shown scene: ready before it is seen. Under an inactive node: not held, but
+  // made into the disk cache on the side.
+  EXPECT_EQ(renderer.lastStats().pictures, 2u);
+  auto cached = [&] {
+    std::error_code ec;
+    auto entries = fs::directory_iterator(contentDir() / "cache", ec);
+    return ec ? 0 : std::distance(entries, fs::directory_iterator());
+  };
+  for (int i = 0; i < 400 && cached() < 3; ++i) SDL_Delay(5);
+  EXPECT_EQ(cached(), 3);
   EXPECT_EQ(renderer.lastStats().pictures, 2u);
   camera->node().setPosition({30, 0, -10});
   renderer.render();

@@ -56,6 +56,27 @@ void DrawListBuilder::walk(Node& node, int group) {
   for (auto& child : node.children()) walk(*child, group);
 }
 
+std::vector<std::shared_ptr<const Sprite>> DrawListBuilder::inactivePictures() {
+  std::vector<std::shared_ptr<const Sprite>> out;
+  for (auto& root : runtime_.persistentScene().roots()) walkInactive(*root, false, out);
+  for (Scene* scene : runtime_.scenes())
+    for (auto& root : scene->roots()) walkInactive(*root, false, out);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+void DrawListBuilder::walkInactive(Node& node, bool inactive,
+                                   std::vector<std::shared_ptr<const Sprite>>& out) {
+  if (node.isDestroyed()) return;
+  inactive = inactive || !node.activeSelf();
+  if (inactive)
+    for (auto& c : node.components())
+      if (auto* r = dynamic_cast<SpriteRenderer*>(c.get()); r && !r->isDestroyed())
+        if (const auto& picture = r->picture(sprites_)) out.push_back(picture);
+  for (auto& child : node.children()) walkInactive(*child, inactive, out);
+}
+
 DrawPass DrawListBuilder::buildPass(const CameraView& view, const TargetMapping& target) {
   DrawPass pass;
   pass.camera = view.camera;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -44,6 +45,10 @@ class DrawListBuilder {
   // others on the screen; what opaque pictures drawn later hide wholly is left out (DrawList::cullHidden).
   DrawList build(const TargetMapping& screen);
 
+  // The pictures of sprite renderers on inactive nodes of the loaded scenes (the floors not shown):
+  // what a backend may prepare on the side. Each once. Walks every node: not for every frame.
+  std::vector<std::shared_ptr<const Sprite>> inactivePictures();
+
   // The renderers gathered, in tree order (for tests and counts).
   size_t gatheredCount() const { return entries_.size(); }
 
@@ -69,6 +74,7 @@ class DrawListBuilder {
   };
 
   void walk(Node& node, int group);
+  void walkInactive(Node& node, bool inactive, std::vector<std::shared_ptr<const Sprite>>& out);
   void emitGroup(int list, std::vector<std::vector<Unit>>& lists, DrawContext& ctx);
 
   Runtime& runtime_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -303,6 +305,18 @@ void PictureCache::want(const std::vector<std::shared_ptr<const eng::Sprite>>& s
   }
 }
 
+void PictureCache::warm(const std::vector<std::shared_ptr<const eng::Sprite>>& sprites) {
+  for (const auto& sprite : sprites) {
+    if (!sprite || !sprite->isFile() || files_.count(sprite->file.native())) continue;
+    if (!warmed_.insert(sprite->file.native()).second) continue;
+    Picture p;
+    p.file = sprite->file.native();
+    p.rasterSize = glm::max(glm::ivec2(1), glm::ivec2(glm::round(sprite->pixelSize * filesScale_)));
+    p.tiles = layOut(p.rasterSize);
+    for (const Tile& t : p.tiles) workers_->warm(jobOf(p, t));
+  }
+}
+
 void PictureCache::collect(double budgetMs) {
   auto start = std::chrono::steady_clock::now();
   for (size_t i = 0; i < inFlight_.size();) {
@@ -408,6 +422,9 @@ void PictureCache::endFrame() {
   for (auto& [file, p] : files_)
     if (std::max(p.lastWanted, p.lastDrawn) + kKeepFrames < frame_) unused.push_back(file);
   for (const std::string& file : unused) forget(file);
+  // The driver frees a texture's pixels into the heap; handing the free pages back to the system is
+  // what makes leaving a floor lower the memory held.
+  if (!unused.empty()) malloc_trim(0);
   if (bytes_ > budget_) {
     // Least recently drawn first; what this frame drew stays. A page counts as one.
     struct Candidate {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ class PictureCache {
   // The pictures of shown sprites, asked for ahead: their tiles not yet made go to the workers (urgent:
   // wanted for this frame, before the others), and they are kept while wanted.
   void want(const std::vector<std::shared_ptr<const eng::Sprite>>& sprites, bool urgent);
+  // Pictures that may be shown later (scenes loaded but hidden): rasterised into the disk cache when
+  // the workers have nothing else to do, once per run, so that showing them later reads the cache.
+  void warm(const std::vector<std::shared_ptr<const eng::Sprite>>& sprites);
   // Turns finished rasterisations into textures, for about the given time (at least one).
   void collect(double budgetMs);
 
@@ -143,7 +147,8 @@ class PictureCache {
   std::vector<Page> pages_;  // a released page keeps its slot, texture null
   std::map<const eng::Texture2D*, Picture> painted_;
   std::map<const eng::RenderTexture*, SDL_Texture*> targets_;
-  std::vector<std::pair<std::string, size_t>> inFlight_;  // file and tile of each pending rasterisation
+  std::vector<std::pair<std::string, size_t>> inFlight_;
+  std::set<std::string, std::less<>> warmed_;  // file and tile of each pending rasterisation
   // Last: its threads stop before what their results would go into.
   std::unique_ptr<RasterWorkers> workers_;
 };

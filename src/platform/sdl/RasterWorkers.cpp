@@ -1,6 +1,9 @@
 #include "platform/sdl/RasterWorkers.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -24,6 +27,7 @@ RasterWorkers::~RasterWorkers() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     queue_.clear();
+    idle_.clear();
   }
   wake_.notify_all();
   for (std::thread& t : threads_) t.join();
@@ -49,6 +53,14 @@ RasterWorkers::Ticket RasterWorkers::submit(RasterJob job, bool urgent) {
   }
   wake_.notify_one();
   return ticket;
+}
+
+void RasterWorkers::warm(RasterJob job) {
+  {
+    std::lock_guard lock(mutex_);
+    idle_.push_back(std::move(job));
+  }
+  wake_.notify_one();
 }
 
 bool RasterWorkers::ready(const Ticket& ticket) const {
@@ -85,10 +97,19 @@ RasterResult RasterWorkers::take(const Ticket& ticket) {
 }
 
 void RasterWorkers::work() {
+  // Below the drawing thread: on a machine with few cores the frames come first.
+  setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
   for (;;) {
     std::unique_lock lock(mutex_);
-    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty() || !idle_.empty(); });
     if (stopping_) return;
+    if (queue_.empty()) {
+      RasterJob job = std::move(idle_.front());
+      idle_.pop_front();
+      lock.unlock();
+      if (cache_.enabled()) run(cache_, job);  // a cache hit only reads the entry
+      continue;
+    }
     Ticket ticket = queue_.front();
     queue_.pop_front();
     ticket->state = Pending::State::Running;

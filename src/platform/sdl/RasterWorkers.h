@@ -43,6 +43,8 @@ class RasterWorkers {
 
   // Queues a job; urgent ones (wanted for the frame being drawn) go before the others.
   Ticket submit(RasterJob job, bool urgent);
+  // Queues a job for the disk cache only, done when no other job waits; its pixels are not kept.
+  void warm(RasterJob job);
   bool ready(const Ticket& ticket) const;
   // A queued job moves to the front.
   void hurry(const Ticket& ticket);
@@ -64,6 +66,7 @@ class RasterWorkers {
   mutable std::mutex mutex_;
   std::condition_variable wake_, done_;
   std::deque<Ticket> queue_;
+  std::deque<RasterJob> idle_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;
 };

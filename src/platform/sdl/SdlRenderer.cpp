@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenSightings.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "platform/sdl/PngIo.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -210,6 +211,13 @@ void SdlRenderer::prepare(const eng::DrawList& list) {
   pictures_->want(drawn, true);
   pictures_->want(list.scenePictures, false);
   pictures_->collect(kUploadBudgetMs);
+  // Scenes came or went: the pictures of what they hide go to the disk cache on the side.
+  std::vector<const eng::Scene*> scenes;
+  for (eng::Scene* scene : runtime_.scenes()) scenes.push_back(scene);
+  if (scenes != knownScenes_) {
+    knownScenes_ = scenes;
+    pictures_->warm(builder_.inactivePictures());
+  }
 }
 
 void SdlRenderer::drawFrame() {

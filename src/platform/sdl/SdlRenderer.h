@@ -19,6 +19,7 @@ struct SDL_Texture;
 namespace eng {
 class Graphics;
 class Runtime;
+class Scene;
 }  // namespace eng
 
 namespace platform {
@@ -131,6 +132,7 @@ class SdlRenderer : public eng::GraphicsDevice {
   double lastFrameMs_ = 0, lastPresentMs_ = 0;
   Stats stats_;
   RenderScale scale_;
+  std::vector<const eng::Scene*> knownScenes_;  // the loaded scenes when their hidden pictures were warmed
   std::optional<std::chrono::steady_clock::time_point> lastDrawStart_;
   SDL_Texture* scaled_ = nullptr;
   glm::ivec2 scaledSize_{0};
