@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
         std::cerr << "heard: the decoder's rate " << clip.rate << " is not the game's " << kRate << "\n";
         return 2;
       }
-      // Searched at half the rate: fast, and high enough for a click's edge.
-      auto onset = clipcheck::FindOnset(recording, clip.samples, kRate, spec.from, spec.to, 0.4, 2);
+      // Searched at a quarter of the rate: fast, and high enough for the notes of music.
+      auto onset = clipcheck::FindOnset(recording, clip.samples, kRate, spec.from, spec.to, 0.4, 4);
       if (onset && onset->score > best.score) {
         best = *onset;
         bestFile = file;

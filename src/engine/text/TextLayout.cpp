@@ -87,7 +87,7 @@ std::vector<Unit> splitUnits(const std::vector<TextRun>& runs) {
       bool space = g.cp == ' ' || g.cp == '\t';
       Unit& u = units.back();
       if (space) {
-        if (g.cp == '\t') g.utf8.assign(1, ' ');  // not = " ": GCC 12 warns of a false overlap at -O2
+        if (g.cp == '\t') g.utf8 = " ";
         u.glyphs.push_back(std::move(g));
         ++u.trailingSpaces;
         previous = ' ';
