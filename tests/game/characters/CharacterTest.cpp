@@ -5,6 +5,7 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterHand.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Runtime.h"
 #include "game/vessels/VesselFixture.h"
 
@@ -75,6 +76,26 @@ TEST_F(CharacterTest, ACharacterWithoutArmsLegsOrHeadSaysWhatIsMissingAndStillDr
   EXPECT_EQ(c.parentVessel.get(), &ground);
   EXPECT_TRUE(c.node().isChildOf(ground.node()));
   EXPECT_EQ(c.GetNowFace(), game::CharacterFace::moren);  // no face armature: the neutral face
+}
+
+TEST_F(CharacterTest, AFaceArmatureWithoutTheFaceAnimationsIsNamedAndFaceChangesDoNothing) {
+  floor();
+  game::Character& c = addCharacter("Faceless", true);
+  c.node().addChild("Head").addChild("Face").addComponent<eng::Armature>();
+  step();
+  for (const char* face : {"moren", "xiao", "chi", "shuijiao", "huazhuang"})
+    EXPECT_TRUE(logged("Character Faceless: no \"face animation " + std::string(face) + "\"")) << face;
+  EXPECT_FALSE(logged("Character Faceless: no \"Head\""));
+  EXPECT_FLOAT_EQ(c.ChangeFace(game::CharacterFace::xiao), 0);
+  bool called = false;
+  c.ChangeFaceAMinites(game::CharacterFace::chi, 0.5f, [&] { called = true; });
+  stepSeconds(0.6);
+  EXPECT_TRUE(called);  // the timed face still ends on time
+  pickUp(c);
+  c.node().setPosition({2, -1, 0});
+  release(c);
+  stepSeconds(0.5);
+  EXPECT_EQ(c.parentVessel.get(), &floor());
 }
 
 TEST_F(CharacterTest, LimbsSwingWithTheMotionWithinTheirLimitsAndAHoldingArmStaysStill) {
