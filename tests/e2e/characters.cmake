@@ -102,3 +102,19 @@ dollhouse_e2e_dump(characters_hand_over_a_counter standing dumps/standing.json C
 dollhouse_e2e_dump(characters_hand_over_a_counter over_hand dumps/over.json CHECKS
   "/nodes[${COUNTER}/gou/LArm]/rot/2" ~= 345  "/nodes[${COUNTER}/gou/RArm]/rot/2" ~= 0
   "/nodes[Main/Floor1/MugCream/Pic]/components[SpriteRenderer]/drawn" == true)
+
+# The dog held while the back control is tapped is let go as the switch begins and lands in the hall;
+# it waits in the panel while the building shows, its placeholder in the hall, and is found there again.
+set(HALL Main/Floor1/Rooms/Hall/Ground)
+dollhouse_e2e(characters_held_through_switch
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/characters_held_through_switch.json --out dumps
+  DUMP dumps/floor1_again.json CHECKS
+    /activeScene == Floor1  "/nodes[${HALL}/gou]/${CHARA}/parentVessel" == ${HALL}  "/nodes[${HALL}/gou]/pos" ~=0.01 [8,-2.6,-2.6]
+    "/nodes[${HALL}/gou/Body/Skin_Body]/components[SpriteRenderer]/drawn" == true
+    "/nodes[${HALL}/CharacterPoint]" absent  "/nodes[${ROW}/gou]" absent)
+dollhouse_e2e_dump(characters_held_through_switch held dumps/held.json CHECKS
+  "/nodes[Main/Main Camera/gou]/${CHARA}/FingerID" == 0)
+dollhouse_e2e_dump(characters_held_through_switch in_building dumps/in_building.json CHECKS
+  /activeScene == SelectRoom  "/nodes[${ROW}/gou]/${CHARA}/FingerID" == -1  "/nodes[${ROW}/gou]/${CHARA}/canMove" == false
+  "/nodes[${HALL}/CharacterPoint]/components[CharacterPoint]/fields/characterName" == gou
+  "/nodes[${HALL}]/components[Vessel]/fields/itemCount" == 2)  # the blocks and the placeholder
