@@ -8,6 +8,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/core/Runtime.h"
 #include "game/vessels/VesselFixture.h"
+#include "vessels/HitSth.h"
 
 namespace {
 
@@ -134,6 +135,34 @@ TEST_F(CharacterTest, LimbsSwingWithTheMotionWithinTheirLimitsAndAHoldingArmStay
     rt().destroy(c.node());
     step();
   }
+}
+
+// Two characters one in front of the other, both left hands under a toy carried across them: only the
+// front one lifts its arm; carried away, the arm comes down within 0.2 s.
+TEST_F(CharacterTest, ACarriedToyLiftsOnlyTheFrontCharactersArmAndItComesDownWhenTheToyMovesOn) {
+  floor();
+  game::Character& back = addCharacter("Back", true);
+  game::Character& front = addCharacter("Front", true);
+  back.node().setPosition({0, 1, 1});
+  front.node().setPosition({0.05f, 1, -1});
+  game::Toys& toy = addItem("Toy", {-0.45f, 2.3f, -5}, {1, 1});
+  step();
+  toy.canHitCharacter = true;
+  game::HitSth& hit = game::HitSth::Instance(rt());
+  eng::Ref<eng::Node> hand;
+  auto lifted = [](game::Character& c) { return c.lArm_Hand->node().localEuler().z; };
+
+  hit._HitHand_OnDrag(*toy.thisColl(), hand);
+  stepSeconds(0.3);
+  EXPECT_EQ(hand.get(), &front.lArm_Hand->node());
+  EXPECT_NEAR(lifted(front), 345, 0.05);
+  EXPECT_NEAR(lifted(back), 0, 0.05);
+
+  toy.node().setPosition({5, 2.3f, -5});
+  hit._HitHand_OnDrag(*toy.thisColl(), hand);
+  stepSeconds(0.25);
+  EXPECT_EQ(hand.get(), nullptr);
+  EXPECT_NEAR(signedZ(front.lArm_Hand->node()), 0, 0.05);
 }
 
 }  // namespace
