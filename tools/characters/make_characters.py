@@ -171,7 +171,7 @@ def panel():
                          "anchoredPosition": [(row_width - 19.2) / 2, 0], "sizeDelta": [row_width, HEIGHT]},
                         {"type": "FitScroll"},
                     ], row),
-                ], scale=[100, 100, 1]),
+                ], scale=[100, 100, 100]),
             ]),
         ]),
     ])
