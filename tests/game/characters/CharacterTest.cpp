@@ -92,6 +92,12 @@ TEST_F(CharacterTest, AFaceArmatureWithoutTheFaceAnimationsIsNamedAndFaceChanges
   c.ChangeFaceAMinites(game::CharacterFace::chi, 0.5f, [&] { called = true; });
   stepSeconds(0.6);
   EXPECT_TRUE(called);  // the timed face still ends on time
+  bool undone = false;
+  c.ChangeFaceAMinites(game::CharacterFace::chi, 2, [&] { undone = true; });
+  stepSeconds(1);
+  c.ChangeFace(game::CharacterFace::xiao);  // a newer face cancels the pending end of the older one
+  stepSeconds(2);
+  EXPECT_FALSE(undone);
   pickUp(c);
   c.node().setPosition({2, -1, 0});
   release(c);
