@@ -29,7 +29,15 @@ dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
   "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]
   "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
   "${SLOTS}/characters_hand/#" == 40  "${SLOTS}/characters_Tou/#" == 20  "${SLOTS}/character_Mouth/#" == 20
-  "${SLOTS}/characters_Wing/#" == 20  "${SLOTS}/characters_body/#" == 20)
+  "${SLOTS}/characters_Wing/#" == 20  "${SLOTS}/characters_body/#" == 20
+  # The three start places of Floor1: the rabbit on the sofa, the cat on a dining chair, the deer in the
+  # bedroom, each exactly at its place and drawn.
+  "/nodes[Main/Floor1/Rooms/Living/Sofa/tuzi]/${CHARA}/parentVessel" == Main/Floor1/Rooms/Living/Sofa
+  "/nodes[Main/Floor1/Rooms/Kitchen/Chair/mao]/pos/0" ~=0.01 37.45
+  "/nodes[Main/Floor1/Rooms/Kitchen/Chair/mao]/${CHARA}/parentVessel" == Main/Floor1/Rooms/Kitchen/Chair
+  "/nodes[Main/Floor1/Rooms/Bedroom/Ground/lu]/pos" ~=0.01 [52.6,-3.6,-3.6]
+  "/nodes[Main/Floor1/Rooms/Living/Sofa/tuzi/Body/Skin_Body]/components[SpriteRenderer]/drawn" == true
+  "/nodes[Main/Floor1/CharacterPoints/tuzi]" absent  "/nodes[Main/Floor1/CharacterPoints/lu]" absent  "/nodes[${ROW}/tuzi]" absent)
 dollhouse_e2e_dump(${name} left dumps/row_left.json CHECKS
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-13.5,0]  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-11.7,0]
   "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9.9,0]  "/nodes[${ROW}/niao]/${CHARA}/endPos" ~= [-11.7,0]
