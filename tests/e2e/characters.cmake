@@ -20,12 +20,24 @@ foreach(lang zh en)
 endforeach()
 set(name characters_panel_row_en)
 set(PANEL "Main/Main Camera/BanShiUI/BanShi")
+# Every body slot of the twenty characters, by kind, whether in the panel or out.
+set(SLOTS "/nodes[DontDestroyOnLoad/Singleton of DontDestory]/components[DontDestory]/fields/AllCharaVesselDic")
 dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
   "/nodes[${PANEL}/Ban]/${RECT}/anchoredPosition" ~= [0,223]  "/nodes[${PANEL}/Open_Btn]/active" == false
   "/nodes[${PANEL}]/components[BanShi]/fields/isBanShiOpen" == true  /camera/pos/1 ~= -1.3
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
   "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]
-  "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true)
+  "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
+  "${SLOTS}/characters_hand/#" == 40  "${SLOTS}/characters_Tou/#" == 20  "${SLOTS}/character_Mouth/#" == 20
+  "${SLOTS}/characters_Wing/#" == 20  "${SLOTS}/characters_body/#" == 20
+  # The three start places of Floor1: the rabbit on the sofa, the cat on a dining chair, the deer in the
+  # bedroom, each exactly at its place and drawn.
+  "/nodes[Main/Floor1/Rooms/Living/Sofa/tuzi]/${CHARA}/parentVessel" == Main/Floor1/Rooms/Living/Sofa
+  "/nodes[Main/Floor1/Rooms/Kitchen/Chair/mao]/pos/0" ~=0.01 37.45
+  "/nodes[Main/Floor1/Rooms/Kitchen/Chair/mao]/${CHARA}/parentVessel" == Main/Floor1/Rooms/Kitchen/Chair
+  "/nodes[Main/Floor1/Rooms/Bedroom/Ground/lu]/pos" ~=0.01 [52.6,-3.6,-3.6]
+  "/nodes[Main/Floor1/Rooms/Living/Sofa/tuzi/Body/Skin_Body]/components[SpriteRenderer]/drawn" == true
+  "/nodes[Main/Floor1/CharacterPoints/tuzi]" absent  "/nodes[Main/Floor1/CharacterPoints/lu]" absent  "/nodes[${ROW}/tuzi]" absent)
 dollhouse_e2e_dump(${name} left dumps/row_left.json CHECKS
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-13.5,0]  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-11.7,0]
   "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9.9,0]  "/nodes[${ROW}/niao]/${CHARA}/endPos" ~= [-11.7,0]
@@ -83,3 +95,38 @@ dollhouse_e2e_dump(${name} closed dumps/closed.json CHECKS
   "/nodes[${PANEL}/Ban]/${RECT}/anchoredPosition" ~= [0,-2000]  "/nodes[${PANEL}/Open_Btn]/active" == true
   "/nodes[${PANEL}/Open_Btn]/components[Image]/drawn" == true
   "/nodes[${PANEL}]/components[BanShi]/fields/isBanShiOpen" == false  /camera/pos/1 ~= 0)
+
+# The dog let go over the kitchen counter stands on it (counters take characters); the cream mug
+# carried over its left hand, where the counter also lies below, goes into the hand and not onto the
+# counter.
+set(COUNTER Main/Floor1/Rooms/Kitchen/Counter[1])
+dollhouse_e2e(characters_hand_over_a_counter
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/characters_hand_over_a_counter.json --out dumps
+  DUMP dumps/given.json CHECKS
+    "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream]/${TOY}/parentVessel" == ${COUNTER}/gou/LArm
+    "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream/Pic]/components[SpriteRenderer]/drawn" == true
+    "/nodes[${COUNTER}/gou/LArm]/rot/2" ~= 345  "/nodes[${COUNTER}/gou/LArm]/components[CharacterHand]/fields/isHold" == true
+    "/nodes[${COUNTER}/MugCream]" absent  "/nodes[${COUNTER}]/components[Vessel]/fields/itemCount" == 2
+    "/nodes[Main/Floor1/Rooms/Kitchen/Counter/MugCream]" absent)
+dollhouse_e2e_dump(characters_hand_over_a_counter standing dumps/standing.json CHECKS
+  "/nodes[${COUNTER}/gou]/${CHARA}/parentVessel" == ${COUNTER}  "/nodes[${COUNTER}/gou/LArm/HitArmPoint]/pos/0" > 33.45
+  "/nodes[${COUNTER}/gou/LArm/HitArmPoint]/pos/1" > -1.5)
+dollhouse_e2e_dump(characters_hand_over_a_counter over_hand dumps/over.json CHECKS
+  "/nodes[${COUNTER}/gou/LArm]/rot/2" ~= 345  "/nodes[${COUNTER}/gou/RArm]/rot/2" ~= 0
+  "/nodes[Main/Floor1/MugCream/Pic]/components[SpriteRenderer]/drawn" == true)
+
+# The dog held while the back control is tapped is let go as the switch begins and lands in the hall;
+# it waits in the panel while the building shows, its placeholder in the hall, and is found there again.
+set(HALL Main/Floor1/Rooms/Hall/Ground)
+dollhouse_e2e(characters_held_through_switch
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/characters_held_through_switch.json --out dumps
+  DUMP dumps/floor1_again.json CHECKS
+    /activeScene == Floor1  "/nodes[${HALL}/gou]/${CHARA}/parentVessel" == ${HALL}  "/nodes[${HALL}/gou]/pos" ~=0.01 [8,-2.6,-2.6]
+    "/nodes[${HALL}/gou/Body/Skin_Body]/components[SpriteRenderer]/drawn" == true
+    "/nodes[${HALL}/CharacterPoint]" absent  "/nodes[${ROW}/gou]" absent)
+dollhouse_e2e_dump(characters_held_through_switch held dumps/held.json CHECKS
+  "/nodes[Main/Main Camera/gou]/${CHARA}/FingerID" == 0)
+dollhouse_e2e_dump(characters_held_through_switch in_building dumps/in_building.json CHECKS
+  /activeScene == SelectRoom  "/nodes[${ROW}/gou]/${CHARA}/FingerID" == -1  "/nodes[${ROW}/gou]/${CHARA}/canMove" == false
+  "/nodes[${HALL}/CharacterPoint]/components[CharacterPoint]/fields/characterName" == gou
+  "/nodes[${HALL}]/components[Vessel]/fields/itemCount" == 2)  # the blocks and the placeholder

@@ -155,7 +155,7 @@ def panel():
                 ]),
                 node("Close_Btn", None, [
                     {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-                     "anchoredPosition": [-80, -10], "sizeDelta": [110, 110]},
+                     "anchoredPosition": [-80, 50], "sizeDelta": [110, 110]},
                     {"type": "Image", "sprite": "UI/btn_close"},
                     {"type": "Button"},
                 ]),
@@ -171,7 +171,7 @@ def panel():
                          "anchoredPosition": [(row_width - 19.2) / 2, 0], "sizeDelta": [row_width, HEIGHT]},
                         {"type": "FitScroll"},
                     ], row),
-                ], scale=[100, 100, 1]),
+                ], scale=[100, 100, 100]),
             ]),
         ]),
     ])
