@@ -80,6 +80,11 @@ dollhouse_e2e_dump(floor1_dolls in_bed dumps/bed.json CHECKS
   "/nodes[${DF1}/Bedroom/Bed/tuzi/Body/Skin_Body]/${SR}/drawn" == true)
 dollhouse_e2e_drawn(floor1_dolls quilt_over_the_doll
   ARGS front ${DOLL_WORK}/bed.json ${DF1}/Bedroom/Bed/Quilt 1700 740)
+# A tap on the bed folds the quilt back to the foot end (0.35 of its length), uncovering the sleeper.
+dollhouse_e2e_dump(floor1_dolls quilt_folded dumps/quilt_folded.json CHECKS
+  "/nodes[${DF1}/Bedroom/Bed/Quilt]/scale/0" ~=0.01 0.35  "/nodes[${DF1}/Bedroom/Bed/Quilt]/${SR}/drawn" == true
+  "/nodes[${DF1}/Bedroom/Bed/Quilt]/${SR}/screenRect/2" ~=1 80.5
+  "/nodes[${DF1}/Bedroom/Bed/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Bed)
 # In the bath it sinks 0.8 below the surface (at -1.95) and stays there, awake again, the bed's "Z"s
 # gone; below the surface it is drawn with the water tint.
 foreach(moment bath_a bath_b)
