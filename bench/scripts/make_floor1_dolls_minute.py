@@ -10,6 +10,14 @@ screen's edges, so the camera stays put and every finger lands on what it looks 
 
     build/release/dollhouse --headless --content tests/e2e/dolls --scene Dolls \
         --script bench/scripts/floor1_dolls_three_fingers.json --stats
+
+measures the game's own update (update_ms). The drawing (render_ms, present_ms) is measured in a window;
+on a machine without a screen:
+
+    xvfb-run -a -s "-screen 0 1920x1080x24" build/release/dollhouse --content tests/e2e/dolls \
+        --scene Dolls --script bench/scripts/floor1_dolls_three_fingers.json --size 1920x1080 --stats
+
+A window run plays by the clock instead of frame by frame, and the script's last step ends it.
 """
 import json
 import os
