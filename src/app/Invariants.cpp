@@ -79,6 +79,14 @@ bool anyTweenRunning(const game::Goods& g) {
          g.rotateTween.isActive() || g.scaleTween.isActive();
 }
 
+// Carried by a character: what it was given while in the panel stays unpickable until it leaves the
+// character, however long that takes.
+bool carriedByCharacter(eng::Node& n) {
+  for (eng::Node* up = n.parent(); up; up = up->parent())
+    if (up->getComponent<game::Character>()) return true;
+  return false;
+}
+
 // What the checker remembers of one item between checks.
 struct ItemMemory {
   uint64_t seenAt = 0;                     // the check that last saw it
@@ -189,8 +197,8 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
     ItemMemory& memory = items[keyOf(g->id())];
     memory.seenAt = checks;
 
-    // The collider: off only for a bounded animation.
-    if (eng::BoxCollider* box = n.getComponent<eng::BoxCollider>()) {
+    // The collider: off only for a bounded animation, or while a character carries the item.
+    if (eng::BoxCollider* box = n.getComponent<eng::BoxCollider>(); box && !carriedByCharacter(n)) {
       if (box->enabled()) {
         memory.colliderSeenOn = true;
         memory.colliderOffSince.reset();
@@ -292,20 +300,28 @@ std::optional<InvariantBreak> InvariantChecker::State::vesselCounts() {
     int held = 0;
     bool settling = false;
     if (!dynamic_cast<game::Trash*>(v)) {
-      for (size_t i = size_t(std::max(v->pointCount, 0)); i < n.childCount(); ++i) {
-        eng::Node* child = n.child(i);
-        if (child->isDestroyed()) continue;
-        // A character's placeholder keeps its place while the character waits in the panel.
-        if (auto* p = child->getComponent<game::CharacterPoint>();
-            p && !p->characterName.empty() && child->activeSelf()) {
-          ++held;
-          continue;
+      // Items hang under the container or under a plain node of it (a hand's grip); an item's own
+      // subtree is its own business.
+      auto countIn = [&](auto& self, eng::Node& under, size_t from) -> void {
+        for (size_t i = from; i < under.childCount(); ++i) {
+          eng::Node* child = under.child(i);
+          if (child->isDestroyed()) continue;
+          // A character's placeholder keeps its place while the character waits in the panel.
+          if (auto* p = child->getComponent<game::CharacterPoint>();
+              p && !p->characterName.empty() && child->activeSelf()) {
+            ++held;
+            continue;
+          }
+          game::Goods* g = child->getComponent<game::Goods>();
+          if (!g) {
+            if (!child->getComponent<game::Vessel>()) self(self, *child, 0);
+            continue;
+          }
+          if (!g->hasStarted() && child->activeInHierarchy()) settling = true;  // finds its container first
+          if (g->parentVessel.get() == v) ++held;
         }
-        game::Goods* g = child->getComponent<game::Goods>();
-        if (!g) continue;
-        if (!g->hasStarted() && child->activeInHierarchy()) settling = true;  // finds its container first
-        if (g->parentVessel.get() == v) ++held;
-      }
+      };
+      countIn(countIn, n, size_t(std::max(v->pointCount, 0)));
     }
     if (settling || held == v->itemCount) continue;
     const uint64_t key = keyOf(v->id());

@@ -68,7 +68,7 @@ void Character::CharacterDefaults() {
 // A character's defaults replace the item defaults as a whole.
 void Character::Reset() { CharacterDefaults(); }
 
-void Character::Missing(const char* what) {
+void Character::Missing(const std::string& what) {
   if (std::find(missingSaid_.begin(), missingSaid_.end(), what) != missingSaid_.end()) return;
   missingSaid_.emplace_back(what);
   runtime().log().error("Character " + node().name() + ": no \"" + what + "\" (" + node().path() + ")");
@@ -126,6 +126,11 @@ void Character::FindParts() {
   if (!head) Missing("Head");
   face_UAC = head ? head->getComponentInChildren<eng::Armature>() : nullptr;
   if (head && !face_UAC.get()) Missing("Head/Face armature");
+  if (eng::Armature* faces = face_UAC.get())
+    for (CharacterFace face : {CharacterFace::moren, CharacterFace::xiao, CharacterFace::chi, CharacterFace::shuijiao,
+                               CharacterFace::huazhuang})
+      if (!faces->hasAnimation(eng::enumName(face)))
+        Missing("face animation " + std::string(eng::enumName(face)));
   if (!(banshiChair = FindHelper::FindChild(self, "Sit_Banshi"))) Missing("Sit_Banshi");
 }
 
@@ -385,8 +390,9 @@ void Character::MouseUp() {
     if (eng::Node* banNode = FindHelper::FindChild(panel->node(), "Ban"))
       ban = banNode->getComponent<eng::BoxCollider>();
   ban_Coll = ban;
-  const bool overBan =
-      box && ban && ban->isActiveAndEnabled() && box->worldBounds().intersects(ban->worldBounds());
+  // The panel is drawn nearer the viewer than the floor: only where the two boxes lie on screen counts.
+  const bool overBan = box && ban && ban->isActiveAndEnabled() &&
+                       MyUtil::Intersects_IgnoreZ(box->worldBounds(), ban->worldBounds());
 
   if (inPanel) {
     // Let go in the same frame it rose out of the row: back to its seat, or out as if carried.

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "characters/IHaveMultVessel.h"
@@ -141,7 +142,7 @@ class Character : public Goods, public ICharaVesselPar, public IHaveMultVessel {
   void SetListScroll(bool on);
   eng::ScrollView* ListScroll();
   // A node the character expects is missing: said once per node, with the character's name.
-  void Missing(const char* what);
+  void Missing(const std::string& what);
   eng::Routine EndFaceAfter(float seconds, CallBack<> endOfChange);
 
   std::map<_MyTitleEnum, std::vector<eng::Ref<CharaVessel>>> childCharaVesselDic_;

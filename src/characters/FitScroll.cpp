@@ -124,7 +124,7 @@ void FitScroll::AddCharacter(eng::Node& q) {
 }
 
 void FitScroll::RemoveCharacter(eng::Node& q) {
-  // A row move still under way would go on setting the leaving character's row place after it has left.
+  // A row move still running on the leaving character would carry it on wherever it goes now.
   if (auto* r = q.getComponent<eng::RectTransform>()) runtime().tweens().killTweensOf(*r);
   Spread(q, -1);
   Fit();

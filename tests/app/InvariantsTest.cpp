@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "characters/Character.h"
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -288,6 +290,34 @@ INSTANTIATE_TEST_SUITE_P(
                      return &t.bin.node().addChild("LateLid");  // added after the destroy: not marked
                    },
                    1, "orphan-node"},
+        BrokenCase{"character_loose_beside_the_room_floors",  // neither in the panel nor in a container
+                   [](InvariantsTest& t) {
+                     eng::Node& ground = t.floor.addChild("Ground");
+                     ground.setPosition({0, -3.7f, 0});
+                     ground.addComponent<eng::BoxCollider2D>().size = {4, 2};
+                     ground.addComponent<game::Vessel>().Mytitle = _MyTitleEnum::ground;
+                     eng::Node& c = t.floor.addChild("tuzi");
+                     c.setPosition({8, -3, 0});
+                     c.addComponent<eng::BoxCollider>().size = {1.4f, 2.3f, 1};
+                     c.addComponent<game::Character>();
+                     return &c;
+                   },
+                   4 * 60, "character-in-one-place"},
+        BrokenCase{"character_in_a_floor_not_shown",  // left behind at a floor switch
+                   [](InvariantsTest& t) {
+                     eng::Node& other = t.floor.scene()->addRoot("Floor2");
+                     eng::Node& seat = other.addChild("Seat");
+                     seat.addComponent<eng::BoxCollider2D>().size = {2, 1};
+                     game::Vessel& v = seat.addComponent<game::Vessel>();
+                     v.Mytitle = _MyTitleEnum::chair;
+                     eng::Node& c = seat.addChild("mao");
+                     c.addComponent<eng::BoxCollider>().size = {1.4f, 2.3f, 1};
+                     game::Character& chara = c.addComponent<game::Character>();
+                     chara.parentVessel = &v;
+                     v.itemCount = 1;
+                     return &c;
+                   },
+                   4 * 60, "character-in-one-place"},
         BrokenCase{"saved_record_not_json",
                    [](InvariantsTest& t) {
                      t.runtime().prefs().setString(game::SaveReadInfo::kPrefsKey, "{\"dataVersion\": 1,");

@@ -77,7 +77,7 @@ def character(resources, name, art, outfit):
     ])
     face_children = []
     if has(resources, f"{folder}/{art}_eye_open") and has(resources, f"{folder}/{art}_eye_closed"):
-        face_children.append(node("Eyes", [0, 0.095, -0.001], [
+        face_children.append(node("Eyes", [0, 0], [
             sprite(f"{folder}/{art}_eye_open", 21),
             {"type": "EyeBlink", "eye_SR": "Head/Face/Eyes", "closeEye_Spr": f"{folder}/{art}_eye_closed"},
         ]))
@@ -171,7 +171,7 @@ def panel():
                          "anchoredPosition": [(row_width - 19.2) / 2, 0], "sizeDelta": [row_width, HEIGHT]},
                         {"type": "FitScroll"},
                     ], row),
-                ], scale=[100, 100, 1]),
+                ], scale=[100, 100, 100]),
             ]),
         ]),
     ])

@@ -5,8 +5,10 @@
 
 #include "characters/Character.h"
 #include "characters/CharacterHand.h"
+#include "engine/anim/Armature.h"
 #include "engine/core/Runtime.h"
 #include "game/vessels/VesselFixture.h"
+#include "vessels/HitSth.h"
 
 namespace {
 
@@ -77,6 +79,32 @@ TEST_F(CharacterTest, ACharacterWithoutArmsLegsOrHeadSaysWhatIsMissingAndStillDr
   EXPECT_EQ(c.GetNowFace(), game::CharacterFace::moren);  // no face armature: the neutral face
 }
 
+TEST_F(CharacterTest, AFaceArmatureWithoutTheFaceAnimationsIsNamedAndFaceChangesDoNothing) {
+  floor();
+  game::Character& c = addCharacter("Faceless", true);
+  c.node().addChild("Head").addChild("Face").addComponent<eng::Armature>();
+  step();
+  for (const char* face : {"moren", "xiao", "chi", "shuijiao", "huazhuang"})
+    EXPECT_TRUE(logged("Character Faceless: no \"face animation " + std::string(face) + "\"")) << face;
+  EXPECT_FALSE(logged("Character Faceless: no \"Head\""));
+  EXPECT_FLOAT_EQ(c.ChangeFace(game::CharacterFace::xiao), 0);
+  bool called = false;
+  c.ChangeFaceAMinites(game::CharacterFace::chi, 0.5f, [&] { called = true; });
+  stepSeconds(0.6);
+  EXPECT_TRUE(called);  // the timed face still ends on time
+  bool undone = false;
+  c.ChangeFaceAMinites(game::CharacterFace::chi, 2, [&] { undone = true; });
+  stepSeconds(1);
+  c.ChangeFace(game::CharacterFace::xiao);  // a newer face cancels the pending end of the older one
+  stepSeconds(2);
+  EXPECT_FALSE(undone);
+  pickUp(c);
+  c.node().setPosition({2, -1, 0});
+  release(c);
+  stepSeconds(0.5);
+  EXPECT_EQ(c.parentVessel.get(), &floor());
+}
+
 TEST_F(CharacterTest, LimbsSwingWithTheMotionWithinTheirLimitsAndAHoldingArmStaysStill) {
   struct Case {
     glm::vec2 move;
@@ -113,6 +141,34 @@ TEST_F(CharacterTest, LimbsSwingWithTheMotionWithinTheirLimitsAndAHoldingArmStay
     rt().destroy(c.node());
     step();
   }
+}
+
+// Two characters one in front of the other, both left hands under a toy carried across them: only the
+// front one lifts its arm; carried away, the arm comes down within 0.2 s.
+TEST_F(CharacterTest, ACarriedToyLiftsOnlyTheFrontCharactersArmAndItComesDownWhenTheToyMovesOn) {
+  floor();
+  game::Character& back = addCharacter("Back", true);
+  game::Character& front = addCharacter("Front", true);
+  back.node().setPosition({0, 1, 1});
+  front.node().setPosition({0.05f, 1, -1});
+  game::Toys& toy = addItem("Toy", {-0.45f, 2.3f, -5}, {1, 1});
+  step();
+  toy.canHitCharacter = true;
+  game::HitSth& hit = game::HitSth::Instance(rt());
+  eng::Ref<eng::Node> hand;
+  auto lifted = [](game::Character& c) { return c.lArm_Hand->node().localEuler().z; };
+
+  hit._HitHand_OnDrag(*toy.thisColl(), hand);
+  stepSeconds(0.3);
+  EXPECT_EQ(hand.get(), &front.lArm_Hand->node());
+  EXPECT_NEAR(lifted(front), 345, 0.05);
+  EXPECT_NEAR(lifted(back), 0, 0.05);
+
+  toy.node().setPosition({5, 2.3f, -5});
+  hit._HitHand_OnDrag(*toy.thisColl(), hand);
+  stepSeconds(0.25);
+  EXPECT_EQ(hand.get(), nullptr);
+  EXPECT_NEAR(signedZ(front.lArm_Hand->node()), 0, 0.05);
 }
 
 }  // namespace
