@@ -69,7 +69,7 @@ dollhouse_e2e(characters_hand_and_round_trip
     "/nodes[${HAND}/HandStuffParent/ToyCar/Pic]/components[SpriteRenderer]/drawn" == true
     "/nodes[${SOFA}/tuzi/Head/Face]/components[SpriteRenderer]/drawn" == true
     "/nodes[${SOFA}/tuzi/Sit_Banshi]/active" == false  "/nodes[${SOFA}/CharacterPoint]" absent
-    "/nodes[${ROW}/tuzi]" absent  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
+    "/nodes[${ROW}/tuzi]" absent  "/nodes[${SOFA}]/components[Chair]/fields/itemCount" == 1)
 dollhouse_e2e_dump(characters_hand_and_round_trip over_hand dumps/over_hand.json CHECKS
   "/nodes[${HAND}]/rot/2" ~= 345  "/nodes[${SOFA}/tuzi/RArm]/rot/2" ~= 0
   "/nodes[Main/Floor1/ToyCar/Pic]/components[SpriteRenderer]/drawn" == true)
@@ -77,7 +77,7 @@ dollhouse_e2e_dump(characters_hand_and_round_trip in_hand dumps/in_hand.json CHE
   "/nodes[${HAND}/HandStuffParent/ToyCar]/${TOY}/parentVessel" == ${HAND}
   "/nodes[${HAND}/HandStuffParent/ToyCar]/components[SortingGroup]/fields/sortingOrder" == 50
   "/nodes[${HAND}/HandStuffParent/ToyCar/Pic]/components[SpriteRenderer]/drawn" == true
-  "/nodes[${SOFA}/ToyCar]" absent  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
+  "/nodes[${SOFA}/ToyCar]" absent  "/nodes[${SOFA}]/components[Chair]/fields/itemCount" == 1)
 dollhouse_e2e_dump(characters_hand_and_round_trip away dumps/away.json CHECKS
   /activeScene == SelectRoom  "/nodes[${ROW}/tuzi]/${CHARA}/parentVessel" == null
   "/nodes[${ROW}/tuzi/LArm/HandStuffParent/ToyCar]/${TOY}/parentVessel" == ${ROW}/tuzi/LArm
@@ -85,7 +85,7 @@ dollhouse_e2e_dump(characters_hand_and_round_trip away dumps/away.json CHECKS
   "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/parentVessel" == ${SOFA}
   "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/LArm_Rotate/2" ~= 345
   "/nodes[${SOFA}/CharacterPoint]/components[CharacterPoint]/fields/sortingOrder" == 991
-  "/nodes[${SOFA}/CharacterPoint]/pos" ~=0.01 [15.21,-2.8,-3]  "/nodes[${SOFA}]/components[Vessel]/fields/itemCount" == 1)
+  "/nodes[${SOFA}/CharacterPoint]/pos" ~=0.01 [15.21,-2.8,-3]  "/nodes[${SOFA}]/components[Chair]/fields/itemCount" == 1)
 # A sideways drag on the row (wider than the screen) scrolls it and takes no one out; ten seconds after
 # the last touch in it the panel has slid away and its open button shows again.
 dollhouse_e2e_dump(${name} scrolled dumps/scrolled.json CHECKS

@@ -48,9 +48,9 @@ dollhouse_e2e_dump(workshop_conveyor_and_relay belt_end dumps/belt_end.json CHEC
   "/nodes[${WS}/Belt/Box]/pos" ~= [3,-1,0])
 
 # ---- Dolls in the furniture --------------------------------------------------------------------------
-# The doll scene (tests/e2e/dolls, written by make_dolls_scene.py): Floor1 with the twenty animals on the
-# hall floor. The rabbit is put on the sofa, into the bed and into the bath; sofa.png, bed.png and
-# bath.png show each.
+# The doll scene (tests/e2e/dolls, written by make_dolls_scene.py): Floor1 with the character panel and all
+# twenty animals out in it, the rabbit on the sofa. The rabbit is dropped on the sofa again, then put into
+# the bed, the bath and on top of the slide; sofa.png, bed.png, bath.png and slid.png show each.
 set(DOLLS ${CMAKE_CURRENT_SOURCE_DIR}/dolls)
 set(DF1 Dolls/Floor1/Rooms)
 set(DOLL_WORK ${CMAKE_CURRENT_BINARY_DIR}/work/floor1_dolls/dumps)
@@ -63,21 +63,28 @@ dollhouse_e2e(floor1_dolls
     "/nodes[${DF1}/Living/Sofa/tuzi]/pos/1" ~=0.01 -2.8
     "/nodes[${DF1}/Living/Sofa/tuzi/LLeg]/rot/2" ~=0.1 340  "/nodes[${DF1}/Living/Sofa/tuzi/RLeg]/rot/2" ~=0.1 20
     "/nodes[${DF1}/Living/Sofa/tuzi/LLeg/Skin_LLeg]/${SR}/drawn" == true
-    "/nodes[${DF1}/Living/Sofa/tuzi/Head/Face]/${SR}/fields/sprite" == Characters/tuzi/tuzi_moren)
-dollhouse_e2e_drawn(floor1_dolls sits_on_the_sofa ARGS on-top ${DOLL_WORK}/sofa.json ${DF1}/Living/Sofa/tuzi)
+    "/nodes[${DF1}/Living/Sofa/tuzi/Head/Face]/${SR}/fields/sprite" contains _moren)
+# Its face shows over the sofa's back (the squirrel standing in front hides its lower half).
+dollhouse_e2e_drawn(floor1_dolls sits_on_the_sofa
+  ARGS front ${DOLL_WORK}/sofa.json ${DF1}/Living/Sofa/tuzi/Head/Face 1460 670)
 # In bed it lies at the sleeping place turned on its back (90 degrees), legs straight again, asleep with
 # the "Z"s rising, and the quilt is drawn over its body.
 dollhouse_e2e_dump(floor1_dolls in_bed dumps/bed.json CHECKS
   "/nodes[${DF1}/Bedroom/Bed/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Bed
   "/nodes[${DF1}/Bedroom/Bed/tuzi]/localPos" ~=0.01 [1.45,0.55,0]  "/nodes[${DF1}/Bedroom/Bed/tuzi]/rot/2" ~=0.1 90
   "/nodes[${DF1}/Bedroom/Bed/tuzi/LLeg]/localPos/0" ~= -0.22  "/nodes[${DF1}/Bedroom/Bed/tuzi/RLeg]/rot/2" ~=0.1 0
-  "/nodes[${DF1}/Bedroom/Bed/tuzi/Head/Face]/${SR}/fields/sprite" == Characters/tuzi/tuzi_shuijiao
+  "/nodes[${DF1}/Bedroom/Bed/tuzi/Head/Face]/${SR}/fields/sprite" contains _shuijiao
   "/nodes[${DF1}/Bedroom/Bed/tuzi/Head/Face]/${SR}/drawn" == true
   "/nodes[${DF1}/Bedroom/Bed/Z_Particle]/activeInHierarchy" == true
   "/nodes[${DF1}/Bedroom/Bed/Z_Particle]/components[ParticleSystem]/drawn" == true
   "/nodes[${DF1}/Bedroom/Bed/tuzi/Body/Skin_Body]/${SR}/drawn" == true)
 dollhouse_e2e_drawn(floor1_dolls quilt_over_the_doll
   ARGS front ${DOLL_WORK}/bed.json ${DF1}/Bedroom/Bed/Quilt 1700 740)
+# A tap on the bed folds the quilt back to the foot end (0.35 of its length), uncovering the sleeper.
+dollhouse_e2e_dump(floor1_dolls quilt_folded dumps/quilt_folded.json CHECKS
+  "/nodes[${DF1}/Bedroom/Bed/Quilt]/scale/0" ~=0.01 0.35  "/nodes[${DF1}/Bedroom/Bed/Quilt]/${SR}/drawn" == true
+  "/nodes[${DF1}/Bedroom/Bed/Quilt]/${SR}/screenRect/2" ~=1 80.5
+  "/nodes[${DF1}/Bedroom/Bed/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Bed)
 # In the bath it sinks 0.8 below the surface (at -1.95) and stays there, awake again, the bed's "Z"s
 # gone; below the surface it is drawn with the water tint.
 foreach(moment bath_a bath_b)
@@ -87,11 +94,11 @@ foreach(moment bath_a bath_b)
     "/nodes[${DF1}/Bathroom/Bathtub/tuzi/Body/Skin_Body]/${SR}/fields/material" == Water
     "/nodes[${DF1}/Bathroom/Bathtub/tuzi/Body/Skin_Body]/${SR}/fields/properties/_MaskThreshold" ~=0.01 -1.95
     "/nodes[${DF1}/Bathroom/Bathtub/tuzi/Body/Skin_Body]/${SR}/drawn" == true
-    "/nodes[${DF1}/Bathroom/Bathtub/tuzi/Head/Face]/${SR}/fields/sprite" == Characters/tuzi/tuzi_moren
+    "/nodes[${DF1}/Bathroom/Bathtub/tuzi/Head/Face]/${SR}/fields/sprite" contains _moren
     "/nodes[${DF1}/Bedroom/Bed/Z_Particle]/activeInHierarchy" == false)
 endforeach()
-# On top of the slide it rides down tipped forward and lands on the bedroom floor upright, in front of
-# the slide.
+# On top of the slide (the deer stepped aside first) it rides down tipped forward and lands on the bedroom
+# floor upright, in front of the slide.
 dollhouse_e2e_dump(floor1_dolls sliding dumps/sliding.json CHECKS
   "/nodes[${DF1}/Bedroom/Slide/Seat/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Slide/Seat
   "/nodes[${DF1}/Bedroom/Slide/Seat/tuzi]/rot/2" > 20  "/nodes[${DF1}/Bedroom/Slide/Seat/tuzi]/rot/2" < 40)
@@ -99,7 +106,7 @@ dollhouse_e2e_dump(floor1_dolls slid dumps/slid.json CHECKS
   "/nodes[${DF1}/Bedroom/Ground/tuzi]/components[Character]/fields/parentVessel" == ${DF1}/Bedroom/Ground
   "/nodes[${DF1}/Bedroom/Ground/tuzi]/rot/2" ~=0.5 0  "/nodes[${DF1}/Bedroom/Ground/tuzi]/pos/0" ~=0.05 52.68)
 dollhouse_e2e_drawn(floor1_dolls landed_in_front_of_the_slide
-  ARGS front ${DOLL_WORK}/slid.json ${DF1}/Bedroom/Ground/tuzi/LLeg/Skin_LLeg 925 790)
+  ARGS front ${DOLL_WORK}/slid.json ${DF1}/Bedroom/Ground/tuzi/LLeg/CLLeg 925 790)
 
 # The first time Floor1 is shown its start places take three animals out of the panel, each to its own
 # place even while the row closes up behind them: the rabbit onto the sofa, the cat onto the first
