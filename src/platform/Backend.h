@@ -27,7 +27,8 @@ class Backend {
   virtual bool pollEvents(eng::Runtime& runtime) = 0;
   // The real seconds to pass to the next Runtime::step; a real-time backend waits here for its pace.
   virtual float nextFrameDelta() = 0;
-  // Milliseconds the last frame spent drawing, or nullopt when this backend draws nothing.
+  // Milliseconds the last frame spent drawing, showing it included (where a software rasteriser does
+  // its work, and where vsync waits), or nullopt when this backend draws nothing.
   virtual std::optional<double> lastRenderMs() const = 0;
   // Pictures of the last drawn frame, or nullptr when this backend draws nothing.
   virtual ScreenshotProvider* screenshots() = 0;

@@ -86,7 +86,7 @@ float SdlBackend::nextFrameDelta() {
 
 std::optional<double> SdlBackend::lastRenderMs() const {
   if (!renderer_) return std::nullopt;
-  return renderer_->lastFrameMs();
+  return renderer_->lastFrameMs() + renderer_->lastPresentMs();
 }
 
 ScreenshotProvider* SdlBackend::screenshots() { return screenshots_.get(); }
