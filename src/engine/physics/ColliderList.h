@@ -19,15 +19,16 @@ namespace eng {
 //
 // Keeping the caches current means reading each collider's node matrix and fields, scattered over
 // the heap: that costs more than a query, so only colliders marked stale are read again (newly
-// listed ones, those whose node or an ancestor moved or changed layer, all of them after
-// requireSync), by the first query that follows (prepare), or one at a time when a collider is asked
-// directly (current).
+// listed ones, those whose node or an ancestor moved or changed layer, those whose fields changed,
+// all of them after requireSync), by the first query that follows (prepare), or one at a time when a
+// collider is asked directly (current). Below a scene root that only moved, an entry's tree box moves
+// with it and the entry is read when a query tests it (shiftRoot).
 //
 // Removal leaves a hole that is squeezed out later, never while a query walks the list, so a query
 // callback may enable or disable colliders safely. T keeps its index in `listSlot_` (-1: not listed)
 // and provides `bool cacheHolds(const Cache&, const glm::mat4& world) const`,
-// `void buildCache(Cache&, const glm::mat4& world) const`, `static bool built(const Cache&)` and
-// `static constexpr int kDimensions` (of Cache::lo and Cache::hi).
+// `void buildCache(Cache&, const glm::mat4& world) const`, `bool fieldsHold(const Cache&) const`,
+// `static bool built(const Cache&)` and `static constexpr int kDimensions` (of Cache::lo and hi).
 template <class T>
 class ColliderList {
  public:
