@@ -105,11 +105,17 @@ class ColliderList {
       e.shift += by;
       ++e.shifts;
       if (e.leaf < 0) continue;
-      Vec lo = e.cache.lo + e.shift, hi = e.cache.hi + e.shift;
-      Vec slack = (glm::max(glm::abs(e.cache.lo), glm::abs(e.cache.hi)) + glm::abs(e.shift)) * kShiftSlack;
-      lo -= slack;
-      hi += slack;
-      if (!finite(lo) || !finite(hi)) {
+      // Plain float arithmetic, branch-free: this runs for every collider of a moved floor.
+      Vec lo, hi;
+      bool inRange = true;
+      for (int d = 0; d < T::kDimensions; ++d) {
+        float slack =
+            (std::max(std::fabs(e.cache.lo[d]), std::fabs(e.cache.hi[d])) + std::fabs(e.shift[d])) * kShiftSlack;
+        lo[d] = e.cache.lo[d] + e.shift[d] - slack;
+        hi[d] = e.cache.hi[d] + e.shift[d] + slack;
+        inRange &= (std::fabs(lo[d]) < kFarAway) & (std::fabs(hi[d]) < kFarAway);
+      }
+      if (!inRange) {
         markStale(i);
         continue;
       }
@@ -278,6 +284,8 @@ class ColliderList {
   static constexpr float kShiftSlack = 1e-5f;
   // After this many moves an entry is read again anyway, so that the rounding never adds up.
   static constexpr int kMaxShifts = 32;
+  // Boxes moved this far are read again instead (and never overflow).
+  static constexpr float kFarAway = 1e30f;
 
   // How far (world units) a collider may move before its leaf moves in the tree.
   static constexpr float kTreeMargin = 0.05f;
