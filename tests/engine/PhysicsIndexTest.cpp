@@ -30,7 +30,12 @@ struct World {
   std::vector<eng::Ref<eng::Node>> nodes;
   int made = 0;
 
-  explicit World(unsigned seed) : rng(seed) { rt.createScene("Main"); }
+  eng::Ref<eng::Node> floor;
+
+  explicit World(unsigned seed) : rng(seed) {
+    rt.createScene("Main");
+    floor = &rt.createNode("Floor");
+  }
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
@@ -47,8 +52,10 @@ struct World {
     return nullptr;
   }
 
+  // Most colliders sit in a floor big enough for its moves to be followed lazily; some in small
+  // trees of their own.
   void addCollider() {
-    eng::Node* parent = chance(0.5) ? anyNode() : nullptr;
+    eng::Node* parent = chance(0.5) ? anyNode() : chance(0.6) ? floor.get() : nullptr;
     eng::Node& n =
         parent ? parent->addChild("N" + std::to_string(made)) : rt.createNode("N" + std::to_string(made));
     ++made;
