@@ -41,11 +41,10 @@ struct Floor {
   void nextFrame() { ++rt.time().frameCount; }
   float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
   // Every tenth node starts a small container that the next ones sit in.
-  eng::Node& place(int i, eng::Node*& container) {
+  eng::Node& place(int i, eng::Node*& container, float width = kFloorWidth) {
     eng::Node* parent = container && i % 10 != 0 ? container : root;
     eng::Node& n = parent->addChild("Item" + std::to_string(i));
-    n.setPosition({uniform(-kFloorWidth / 2, kFloorWidth / 2), uniform(-kFloorHeight / 2, kFloorHeight / 2),
-                   uniform(-2, 2)});
+    n.setPosition({uniform(-width / 2, width / 2), uniform(-kFloorHeight / 2, kFloorHeight / 2), uniform(-2, 2)});
     if (i % 10 == 0) container = &n;
     return n;
   }
@@ -79,10 +78,12 @@ void fill2D(Floor& f, int count = kColliders) {
   }
 }
 
+// `count` boxes at the density of 2,000 on a floor (the floor grows wider with more).
 void fill3D(Floor& f, int count = kColliders) {
   eng::Node* container = nullptr;
+  float width = kFloorWidth * float(count) / kColliders;
   for (int i = 0; i < count; ++i) {
-    eng::Node& n = f.place(i, container);
+    eng::Node& n = f.place(i, container, width);
     n.addComponent<eng::BoxCollider>().size = {f.uniform(0.3f, 2), f.uniform(0.3f, 2), 1};
     if (i % 16 == 0) n.setEuler({0, 0, f.uniform(-30, 30)});  // a few tilted props
   }
@@ -236,14 +237,20 @@ BENCHMARK(BM_RaycastAll2D_2000_AfterSync)->Arg(1)->Arg(0);
 struct Picker {
   eng::Camera* cam;
   std::vector<glm::vec2> touches;
-  explicit Picker(Floor& f) {
+  // Touches over the whole floor: the camera is moved along to each one's part of the floor.
+  float width;
+  Picker(Floor& f, int count = kColliders) : width(kFloorWidth * float(count) / kColliders) {
     eng::Node& camNode = f.rt.createNode("Main Camera");
     camNode.setPosition({0, 0, -10});
     cam = &camNode.addComponent<eng::Camera>();
     cam->isMain = true;
     for (int i = 0; i < 64; ++i) touches.push_back({float(97 * i % 1920), float(53 * i % 1080)});
   }
-  eng::Ray ray(size_t i) const { return cam->screenPointToRay(touches[i % touches.size()]); }
+  eng::Ray ray(size_t i) const {
+    eng::Ray r = cam->screenPointToRay(touches[i % touches.size()]);
+    r.origin.x += width * (float(i * 37 % 64) / 64 - 0.5f);
+    return r;
+  }
 };
 
 // The touch dispatcher's pick: a ray from the main camera through a touch, nearest box (as above:
@@ -252,7 +259,7 @@ void BM_CameraPick_Boxes(benchmark::State& state) {
   bool tree = state.range(1);
   Floor f(tree);
   fill3D(f, int(state.range(0)));
-  Picker p(f);
+  Picker p(f, int(state.range(0)));
   size_t i = 0, picked = 0;
   for (auto _ : state) {
     auto hit = f.rt.physics().raycast(p.ray(i++));

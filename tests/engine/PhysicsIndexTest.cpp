@@ -30,7 +30,12 @@ struct World {
   std::vector<eng::Ref<eng::Node>> nodes;
   int made = 0;
 
-  explicit World(unsigned seed) : rng(seed) { rt.createScene("Main"); }
+  eng::Ref<eng::Node> floor;
+
+  explicit World(unsigned seed) : rng(seed) {
+    rt.createScene("Main");
+    floor = &rt.createNode("Floor");
+  }
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
@@ -47,9 +52,12 @@ struct World {
     return nullptr;
   }
 
+  // Most colliders sit in a floor big enough for its moves to be followed lazily; some in small
+  // trees of their own.
   void addCollider() {
-    eng::Node* parent = chance(0.5) ? anyNode() : nullptr;
-    eng::Node& n = parent ? parent->addChild("N" + std::to_string(made)) : rt.createNode("N" + std::to_string(made));
+    eng::Node* parent = chance(0.5) ? anyNode() : chance(0.6) ? floor.get() : nullptr;
+    eng::Node& n =
+        parent ? parent->addChild("N" + std::to_string(made)) : rt.createNode("N" + std::to_string(made));
     ++made;
     n.setLocalPosition(spot());
     n.setLayer(pick(3));
@@ -62,7 +70,8 @@ struct World {
         n.addComponent<eng::CircleCollider2D>().radius = step(0, 1.5f);
         break;
       case 3:
-        n.addComponent<eng::PolygonCollider2D>().points = {{-1, -0.5f}, {1, -0.5f}, {0.75f, 0.5f}, {0, 0}, {-0.75f, 0.5f}};
+        n.addComponent<eng::PolygonCollider2D>().points = {
+            {-1, -0.5f}, {1, -0.5f}, {0.75f, 0.5f}, {0, 0}, {-0.75f, 0.5f}};
         break;
       case 4:
         n.addComponent<eng::EdgeCollider2D>().points = {{-2, 0}, {-0.5f, -0.25f}, {1, 0}};
@@ -78,16 +87,30 @@ struct World {
     eng::Node* n = anyNode();
     if (!n) return addCollider();
     switch (pick(16)) {
-      case 0: n->setLocalPosition(n->localPosition() + vec3(step(-0.25f, 0.25f) / 8, 0, 0)); break;  // a nudge
-      case 1: n->setLocalPosition(spot()); break;
-      case 2: n->setEuler({chance(0.2) ? 180.f : 0.f, chance(0.2) ? 180.f : 0.f, float(pick(8)) * 45}); break;
-      case 3: n->setLocalScale({step(-2, 2), step(-2, 2), 1}); break;
-      case 4: n->setParent(chance(0.3) ? nullptr : anyNode()); break;
-      case 5: n->setLayer(pick(3)); break;
+      case 0:
+        n->setLocalPosition(n->localPosition() + vec3(step(-0.25f, 0.25f) / 8, 0, 0));
+        break;  // a nudge
+      case 1:
+        n->setLocalPosition(spot());
+        break;
+      case 2:
+        n->setEuler({chance(0.2) ? 180.f : 0.f, chance(0.2) ? 180.f : 0.f, float(pick(8)) * 45});
+        break;
+      case 3:
+        n->setLocalScale({step(-2, 2), step(-2, 2), 1});
+        break;
+      case 4:
+        n->setParent(chance(0.3) ? nullptr : anyNode());
+        break;
+      case 5:
+        n->setLayer(pick(3));
+        break;
       case 6:
         if (auto* c = n->getComponent<eng::Component>()) c->setEnabled(!c->enabled());
         break;
-      case 7: n->setActive(!n->activeSelf()); break;
+      case 7:
+        n->setActive(!n->activeSelf());
+        break;
       case 8:
         if (auto* b = n->getComponent<eng::BoxCollider2D>()) b->size = {step(0, 4), step(0, 4)};
         if (auto* b = n->getComponent<eng::BoxCollider>()) b->center = {step(-1, 1), 0, 0};
@@ -99,12 +122,17 @@ struct World {
       case 10:
         if (auto* p = n->getComponent<eng::PolygonCollider2D>()) p->points[0] = {step(-3, 0), step(-3, 0)};
         break;
-      case 11: rt.destroy(*n); break;
-      case 12: rt.step(1 / 60.f); break;
+      case 11:
+        rt.destroy(*n);
+        break;
+      case 12:
+        rt.step(1 / 60.f);
+        break;
       case 14: {  // a scene root moves (a floor pans): only a translation, read lazily
         eng::Node* root = n;
         while (root->parent()) root = root->parent();
-        root->setLocalPosition(root->localPosition() + vec3(step(-2, 2), step(-1, 1), chance(0.2) ? 1.f : 0.f));
+        root->setLocalPosition(root->localPosition() +
+                               vec3(step(-2, 2), step(-1, 1), chance(0.2) ? 1.f : 0.f));
         break;
       }
       case 15:  // asking a collider itself reads it at once, also between a move and the next query
@@ -112,9 +140,12 @@ struct World {
         if (auto* b = n->getComponent<eng::BoxCollider>()) b->worldBounds();
         break;
       case 13:
-        if (chance(0.1)) n->setLocalScale({NAN, 1, 1});  // a broken scale spreads over everything
-        else if (chance(0.2)) physics.syncTransforms();
-        else addCollider();
+        if (chance(0.1))
+          n->setLocalScale({NAN, 1, 1});  // a broken scale spreads over everything
+        else if (chance(0.2))
+          physics.syncTransforms();
+        else
+          addCollider();
         break;
     }
   }

@@ -404,6 +404,7 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndFieldEditsAfterSyncOrNextFrame) {
 
 TEST_F(PhysicsTest, AMovedFloorRootCarriesItsCollidersWhetherOrNotTheyWereAskedMeanwhile) {
   auto& floor = node("Floor");
+  for (int i = 0; i < 64; ++i) node("Wall" + std::to_string(i), vec3(0), &floor);  // a floor-sized tree
   auto& asked = box2D("Asked", {0, 0, 0}, {1, 1}, &floor);
   auto& left = box2D("Left", {3, 0, 0}, {1, 1}, &floor);
   auto& pick = node("Pick", {6, 0, 0}, &floor).addComponent<eng::BoxCollider>();

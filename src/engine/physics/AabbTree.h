@@ -1,10 +1,9 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <numeric>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace eng {
 
@@ -199,7 +198,7 @@ class AabbTree {
       const Node& n = nodes_[at];
       float area = measure(n.lo, n.hi);
       float combined = measure(glm::min(n.lo, lo), glm::max(n.hi, hi));
-      float here = 2 * combined;                 // a new parent of this node and the leaf
+      float here = 2 * combined;                // a new parent of this node and the leaf
       float inherited = 2 * (combined - area);  // what every box below pays for growing this one
       auto descend = [&](int child) {
         const Node& c = nodes_[child];

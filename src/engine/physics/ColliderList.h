@@ -19,15 +19,16 @@ namespace eng {
 //
 // Keeping the caches current means reading each collider's node matrix and fields, scattered over
 // the heap: that costs more than a query, so only colliders marked stale are read again (newly
-// listed ones, those whose node or an ancestor moved or changed layer, all of them after
-// requireSync), by the first query that follows (prepare), or one at a time when a collider is asked
-// directly (current).
+// listed ones, those whose node or an ancestor moved or changed layer, those whose fields changed,
+// all of them after requireSync), by the first query that follows (prepare), or one at a time when a
+// collider is asked directly (current). Below a scene root that only moved, an entry's tree box moves
+// with it and the entry is read when a query tests it (shiftRoot).
 //
 // Removal leaves a hole that is squeezed out later, never while a query walks the list, so a query
 // callback may enable or disable colliders safely. T keeps its index in `listSlot_` (-1: not listed)
 // and provides `bool cacheHolds(const Cache&, const glm::mat4& world) const`,
-// `void buildCache(Cache&, const glm::mat4& world) const`, `static bool built(const Cache&)` and
-// `static constexpr int kDimensions` (of Cache::lo and Cache::hi).
+// `void buildCache(Cache&, const glm::mat4& world) const`, `bool fieldsHold(const Cache&) const`,
+// `static bool built(const Cache&)` and `static constexpr int kDimensions` (of Cache::lo and hi).
 template <class T>
 class ColliderList {
  public:
@@ -104,11 +105,17 @@ class ColliderList {
       e.shift += by;
       ++e.shifts;
       if (e.leaf < 0) continue;
-      Vec lo = e.cache.lo + e.shift, hi = e.cache.hi + e.shift;
-      Vec slack = (glm::max(glm::abs(e.cache.lo), glm::abs(e.cache.hi)) + glm::abs(e.shift)) * kShiftSlack;
-      lo -= slack;
-      hi += slack;
-      if (!finite(lo) || !finite(hi)) {
+      // Plain float arithmetic, branch-free: this runs for every collider of a moved floor.
+      Vec lo, hi;
+      bool inRange = true;
+      for (int d = 0; d < T::kDimensions; ++d) {
+        float slack =
+            (std::max(std::fabs(e.cache.lo[d]), std::fabs(e.cache.hi[d])) + std::fabs(e.shift[d])) * kShiftSlack;
+        lo[d] = e.cache.lo[d] + e.shift[d] - slack;
+        hi[d] = e.cache.hi[d] + e.shift[d] + slack;
+        inRange &= (std::fabs(lo[d]) < kFarAway) & (std::fabs(hi[d]) < kFarAway);
+      }
+      if (!inRange) {
         markStale(i);
         continue;
       }
@@ -277,6 +284,8 @@ class ColliderList {
   static constexpr float kShiftSlack = 1e-5f;
   // After this many moves an entry is read again anyway, so that the rounding never adds up.
   static constexpr int kMaxShifts = 32;
+  // Boxes moved this far are read again instead (and never overflow).
+  static constexpr float kFarAway = 1e30f;
 
   // How far (world units) a collider may move before its leaf moves in the tree.
   static constexpr float kTreeMargin = 0.05f;

@@ -126,6 +126,16 @@ void Physics::markColliders(const Node& node) const {
 
 namespace {
 
+// Counts the nodes of the subtree, stopping at `limit`.
+size_t countNodes(const Node& node, size_t limit) {
+  size_t n = 1;
+  for (size_t i = 0; i < node.childCount() && n < limit; ++i) n += countNodes(*node.child(i), limit - n);
+  return n;
+}
+
+// Below this many nodes a moved root's subtree is walked: cheaper than a pass over every collider.
+constexpr size_t kWalkedSubtree = 64;
+
 // Whether the two matrices differ by a world translation alone (same axes, bit for bit).
 bool onlyMoved(const glm::mat4& before, const glm::mat4& after) {
   for (int c = 0; c < 3; ++c)
@@ -140,7 +150,7 @@ void Physics::readMoves() const {
   // Marking may not add nodes, so the list holds still while it is read.
   for (Move& m : moved_) {
     m.node->movedQueued_ = false;
-    if (m.rootMove && !m.node->parent()) {
+    if (m.rootMove && !m.node->parent() && countNodes(*m.node, kWalkedSubtree) >= kWalkedSubtree) {
       const glm::mat4& after = m.node->localToWorld();
       if (onlyMoved(m.before, after)) {
         glm::vec3 by = glm::vec3(after[3]) - glm::vec3(m.before[3]);
