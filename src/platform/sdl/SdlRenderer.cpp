@@ -297,7 +297,8 @@ void SdlRenderer::drawPass(eng::DrawPass& pass) {
       item.batchKey = &kTiled;
       continue;
     }
-    eng::DrawVertex* v = &pass.vertices[item.firstVertex];
+    // Pointer arithmetic, not operator[]: an item without vertices may start just past the last one.
+    eng::DrawVertex* v = pass.vertices.data() + item.firstVertex;
     // Drawn texel for pixel, nearest sampling shows the picture as sharp and costs far less than
     // linear filtering on a software rasteriser; anything turned or scaled is filtered.
     // At a lowered render scale a picture shown at its own size is drawn smaller than its texels: still
@@ -345,7 +346,7 @@ void SdlRenderer::drawPass(eng::DrawPass& pass) {
     size_t end = i;
     uint32_t count = 0;
     for (; end < items.size() && items[end].batchKey == item.batchKey; ++end) count += items[end].vertexCount;
-    drawTriangles(*key, &pass.vertices[item.firstVertex], count);
+    drawTriangles(*key, pass.vertices.data() + item.firstVertex, count);
     i = end;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
