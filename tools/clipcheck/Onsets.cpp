@@ -47,7 +47,8 @@ std::optional<Onset> FindOnset(const std::vector<float>& recording, const std::v
     if (at > begin) {
       rEnergy += double(r[at + t.size() - 1]) * r[at + t.size() - 1] - double(r[at - 1]) * r[at - 1];
     }
-    if (rEnergy <= 1e-12) continue;
+    // Near silence matches any shape by chance: only sound (above -60 dB) counts.
+    if (rEnergy <= 1e-6 * double(t.size())) continue;
     double dot = 0;
     for (std::size_t i = 0; i < t.size(); ++i) dot += double(r[at + i]) * t[i];
     double score = dot / std::sqrt(tEnergy * rEnergy);

@@ -4,6 +4,8 @@
 //
 //   heard RECORDING SPEC...
 //   SPEC  FILE[|FILE...]@FROM-TO   one of the files starts between FROM and TO seconds
+//         FILE@+FROM-TO            ... counted from where the clip of the spec before it starts (a slow
+//                                  run starts everything later: the order and the gaps are what hold)
 //         !FILE@FROM-TO            the file does not start then (a clip that was not played)
 // Exit 0 when every spec holds, 1 when one does not, 2 on bad input.
 #include <cstdint>
@@ -24,10 +26,13 @@ namespace {
 
 // A clip is heard when its opening matches the recording at least this well; the same opening under the
 // other sounds of the mix scores well above it, another clip well below (the run prints every score).
-constexpr double kHeard = 0.5;
+constexpr double kHeard = 0.6;
+// The opening compared: a longer one suffers from music fading in.
+constexpr double kOpening = 0.4;
 
 struct Spec {
   bool absent = false;
+  bool relative = false;
   std::vector<std::string> files;
   double from = 0, to = 0;
 };
@@ -40,7 +45,12 @@ bool Parse(const std::string& text, Spec& spec) {
   }
   auto at = s.rfind('@');
   if (at == std::string::npos) return false;
-  if (std::sscanf(s.c_str() + at + 1, "%lf-%lf", &spec.from, &spec.to) != 2 || spec.to < spec.from)
+  std::size_t times = at + 1;
+  if (times < s.size() && s[times] == '+') {
+    spec.relative = true;
+    ++times;
+  }
+  if (std::sscanf(s.c_str() + times, "%lf-%lf", &spec.from, &spec.to) != 2 || spec.to < spec.from)
     return false;
   std::stringstream files(s.substr(0, at));
   for (std::string f; std::getline(files, f, '|');)
@@ -82,11 +92,16 @@ int main(int argc, char** argv) {
   std::cout << "heard: " << recording.size() / double(kRate) << " s recorded\n";
 
   int failed = 0;
+  double previous = 0;  // where the clip of the spec before starts
   for (int a = 2; a < argc; ++a) {
     Spec spec;
     if (!Parse(argv[a], spec)) {
       std::cerr << "heard: cannot read the spec \"" << argv[a] << "\"\n";
       return 2;
+    }
+    if (spec.relative) {
+      spec.from += previous;
+      spec.to += previous;
     }
     std::string bestFile;
     clipcheck::Onset best{0, -2};
@@ -102,7 +117,7 @@ int main(int argc, char** argv) {
         return 2;
       }
       // Searched at a quarter of the rate: fast, and high enough for the notes of music.
-      auto onset = clipcheck::FindOnset(recording, clip.samples, kRate, spec.from, spec.to, 0.4, 4);
+      auto onset = clipcheck::FindOnset(recording, clip.samples, kRate, spec.from, spec.to, kOpening, 4);
       if (onset && onset->score > best.score) {
         best = *onset;
         bestFile = file;
@@ -114,6 +129,7 @@ int main(int argc, char** argv) {
               << " at " << best.seconds << " s, score " << best.score << (heard ? " (heard)" : " (not heard)")
               << "\n";
     if (!ok) ++failed;
+    if (heard) previous = best.seconds;
   }
   return failed == 0 ? 0 : 1;
 }
