@@ -183,7 +183,6 @@ void Character::PutBackScene(CharacterPoint& p) {
 }
 
 void Character::PutInScene(glm::vec3 targetPosW, Vessel* vessel) {
-  eng::Runtime& rt = runtime();
   eng::Ref<Vessel> target(vessel);
   if (eng::Node* chair = banshiChair.get()) chair->setActive(false);
   canMove = true;

@@ -31,7 +31,9 @@ TEST_F(EyeBlinkTest, EyesCloseForAFifthOfASecondEveryTwoToFourSecondsSometimesTw
     step();
     since += dt;
     const bool nowClosed = sprite.sprite == blink.closeEye_Spr;
-    if (!nowClosed) EXPECT_EQ(sprite.sprite, blink.openEye_Spr);
+    if (!nowClosed) {
+      EXPECT_EQ(sprite.sprite, blink.openEye_Spr);
+    }
     if (nowClosed != closed) {
       (closed ? closedFor : openFor).push_back(since);
       closed = nowClosed;

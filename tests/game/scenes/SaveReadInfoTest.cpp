@@ -229,7 +229,9 @@ TEST_F(SaveReadInfoTest, ADamagedRecordKeepsEverySoundPartAndSetsTheRestAsideBes
       ASSERT_TRUE(kept["dropped"].contains(where)) << where << " in " << kept.dump();
       EXPECT_FALSE(kept["dropped"][where].is_discarded());
     }
-    if (c.dropped == std::vector<std::string>{"GetInRoom"}) EXPECT_EQ(kept["dropped"]["GetInRoom"], old["GetInRoom"]);
+    if (c.dropped == std::vector<std::string>{"GetInRoom"}) {
+      EXPECT_EQ(kept["dropped"]["GetInRoom"], old["GetInRoom"]);
+    }
 
     restart();  // the next start reads the sound record as it is, and sets nothing more aside
     EXPECT_EQ(save().DataInfo(), c.expected);
