@@ -63,6 +63,11 @@ int GameRun::play(const Script* script) {
   // shows the 1920x1080 design letterboxed in it (see SdlBackend).
   if (options_.size && options_.headless) rt.device().setScreenSize(*options_.size);
   if (options_.lang) rt.device().setLanguageOverride(*options_.lang);
+  // A clock set on the command line runs on from that time with the game's own time, so the clocks tick
+  // and blink and a headless run replays the same way.
+  if (options_.clock)
+    rt.device().setClockSource(
+        [&rt, start = *options_.clock] { return eng::Device::after(start, rt.time().unscaledTime); });
   backend_.attach(rt);
 
   std::filesystem::path sceneFile = rt.sceneManager().scenePath(options_.scene);
