@@ -63,7 +63,8 @@ LocalTime Device::now() const {
 
 LocalTime Device::after(LocalTime start, double seconds) {
   constexpr int64_t kDay = 24 * 60 * 60;
-  int64_t s = (start.hours * 60 + start.minutes) * 60 + start.seconds + static_cast<int64_t>(std::floor(seconds));
+  int64_t s =
+      (start.hours * 60 + start.minutes) * 60 + start.seconds + static_cast<int64_t>(std::floor(seconds));
   s = ((s % kDay) + kDay) % kDay;
   return {static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)};
 }
