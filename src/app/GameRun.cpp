@@ -23,6 +23,9 @@ namespace {
 
 void report(std::string_view message) { std::cerr << "dollhouse: " << message << '\n'; }
 
+// The time of day a headless run's clocks start at without --clock: the same in every run.
+constexpr eng::LocalTime kHeadlessClockStart{10, 8, 0};
+
 }  // namespace
 
 GameRun::GameRun(Options options, eng::Runtime::Config config, platform::Backend& backend)
@@ -63,6 +66,13 @@ int GameRun::play(const Script* script) {
   // shows the 1920x1080 design letterboxed in it (see SdlBackend).
   if (options_.size && options_.headless) rt.device().setScreenSize(*options_.size);
   if (options_.lang) rt.device().setLanguageOverride(*options_.lang);
+  // A clock set on the command line runs on from that time with the game's own time, so the clocks tick
+  // and blink and a headless run replays the same way; headless, it starts at 10:08 unless set.
+  std::optional<eng::LocalTime> clockStart = options_.clock;
+  if (!clockStart && options_.headless) clockStart = kHeadlessClockStart;
+  if (clockStart)
+    rt.device().setClockSource(
+        [&rt, start = *clockStart] { return eng::Device::after(start, rt.time().unscaledTime); });
   backend_.attach(rt);
 
   std::filesystem::path sceneFile = rt.sceneManager().scenePath(options_.scene);

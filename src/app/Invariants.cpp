@@ -24,6 +24,7 @@
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
+#include "props/TellingTime.h"
 #include "scenes/MyDataInfo.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/SaveReadInfo.h"
@@ -116,6 +117,11 @@ struct InvariantChecker::State {
     uint64_t seenAt = 0;
   };
   std::unordered_map<uint64_t, EffectShown> effects;  // by the effect's object id
+  struct Speaking {
+    double since = 0;
+    uint64_t seenAt = 0;
+  };
+  std::unordered_map<uint64_t, Speaking> speaking;  // by the talking clock's object id
   std::optional<std::string> savedText;               // the saved record last parsed
   std::optional<std::string> saveError;               // why it did not parse
 
@@ -125,6 +131,7 @@ struct InvariantChecker::State {
   std::vector<game::Vessel*> vessels;
   std::vector<game::Effect*> shownEffects;
   std::vector<game::Character*> characters;  // started ones, active or not
+  std::vector<game::TellingTime*> talkingClocks;  // speaking ones
   int heldItems = 0;
   eng::Node* activeRoot = nullptr;
   bool haveActiveRoot = false;  // false without MyGlobal: loose items are roots then
@@ -143,6 +150,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> savedRecord();
   std::optional<InvariantBreak> effectsEnd();
   std::optional<InvariantBreak> startButton();
+  std::optional<InvariantBreak> clocksQuiet();
 };
 
 void InvariantChecker::State::gather() {
@@ -151,6 +159,7 @@ void InvariantChecker::State::gather() {
   vessels.clear();
   shownEffects.clear();
   characters.clear();
+  talkingClocks.clear();
   heldItems = 0;
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
@@ -164,6 +173,8 @@ void InvariantChecker::State::gather() {
         shownEffects.push_back(e);
       if (auto* chara = dynamic_cast<game::Character*>(c.get()); chara && chara->hasStarted())
         characters.push_back(chara);
+      if (auto* clock = dynamic_cast<game::TellingTime*>(c.get()); clock && !clock->isFinished)
+        talkingClocks.push_back(clock);
       if (!n.activeInHierarchy()) continue;
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
       if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
@@ -474,6 +485,26 @@ std::optional<InvariantBreak> InvariantChecker::State::startButton() {
   return std::nullopt;
 }
 
+// A talking clock speaks only where it is seen, and a sentence ends: the longest one (nine words, such
+// as 23:59 in Mandarin) lasts well under kLongestSentenceSeconds.
+std::optional<InvariantBreak> InvariantChecker::State::clocksQuiet() {
+  constexpr double kLongestSentenceSeconds = 15;
+  const double now = rt->time().time;
+  std::optional<InvariantBreak> first;
+  for (game::TellingTime* clock : talkingClocks) {
+    Speaking& s = speaking[keyOf(clock->id())];
+    if (s.seenAt + 1 != checks) s.since = now;
+    s.seenAt = checks;
+    if (first) continue;
+    if (!clock->node().activeInHierarchy())
+      first = broken("clock-quiet", &clock->node(), "speaks (\"" + clock->nowWord + "\") while not shown");
+    else if (now - s.since > kLongestSentenceSeconds)
+      first = broken("clock-quiet", &clock->node(), "has spoken for " + seconds(now - s.since));
+  }
+  std::erase_if(speaking, [&](const auto& entry) { return entry.second.seenAt != checks; });
+  return first;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -493,12 +524,15 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   std::optional<InvariantBreak> effectBreak = effectsEnd();  // always run: it keeps the effects' timers
   if (!found) found = std::move(effectBreak);
   if (!found) found = startButton();
+  std::optional<InvariantBreak> clockBreak = clocksQuiet();  // always run: it keeps the clocks' timers
+  if (!found) found = std::move(clockBreak);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
   vessels.clear();
   shownEffects.clear();
   characters.clear();
+  talkingClocks.clear();
   return found;
 }
 

@@ -29,6 +29,20 @@ std::optional<glm::ivec2> parseSize(std::string_view text) {
   return glm::ivec2(*w, *h);
 }
 
+// "HH:MM" or "HH:MM:SS" on a 24-hour clock.
+std::optional<eng::LocalTime> parseClock(std::string_view text) {
+  size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view rest = text.substr(colon + 1);
+  size_t second = rest.find(':');
+  auto h = parseNumber<int>(text.substr(0, colon));
+  auto m = parseNumber<int>(rest.substr(0, second));
+  std::optional<int> s = 0;
+  if (second != std::string_view::npos) s = parseNumber<int>(rest.substr(second + 1));
+  if (!h || !m || !s || *h < 0 || *h > 23 || *m < 0 || *m > 59 || *s < 0 || *s > 59) return std::nullopt;
+  return eng::LocalTime{*h, *m, *s};
+}
+
 struct OptionInfo {
   std::string_view name;
   std::string_view valueName;  // empty for a flag
@@ -95,6 +109,13 @@ const std::vector<OptionInfo>& optionTable() {
          auto s = parseSize(v);
          if (!s) return std::string("expects WIDTHxHEIGHT in pixels, such as 1920x1080");
          o.size = *s;
+         return std::string();
+       }},
+      {"--clock", "HH:MM", "set the device clock to this time of day (24-hour, seconds optional); it runs on with the game",
+       [](Options& o, std::string_view v) {
+         auto t = parseClock(v);
+         if (!t) return std::string("expects a time of day HH:MM or HH:MM:SS, such as 08:05");
+         o.clock = *t;
          return std::string();
        }},
       {"--seed", "N", "random seed (headless default 1)",

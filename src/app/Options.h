@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/io/Device.h"
+
 namespace app {
 
 // The command line of the dollhouse program, as given (defaults that depend on the machine are filled
@@ -22,6 +24,7 @@ struct Options {
   std::optional<std::filesystem::path> contentDir;
   std::optional<std::string> lang;  // "zh" or "en"
   std::optional<glm::ivec2> size;
+  std::optional<eng::LocalTime> clock;  // the device clock stopped at this time of day
   std::optional<uint32_t> seed;
   std::optional<uint32_t> monkey;  // play like a small child, the same way for this seed
   std::string scene = "Start";

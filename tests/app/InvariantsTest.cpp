@@ -25,6 +25,7 @@
 #include "foundation/RoutineUtils.h"
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
+#include "props/TellingTime.h"
 #include "input/TouchFrame.h"
 #include "scenes/SaveReadInfo.h"
 #include "scenes/Start_Anim.h"
@@ -326,6 +327,24 @@ INSTANTIATE_TEST_SUITE_P(
                      return &button;
                    },
                    1, "start-button-ready"},
+        BrokenCase{"talking_clock_whose_sentence_never_ends",  // marked speaking with no words to say
+                   [](InvariantsTest& t) {
+                     eng::Node& owl = t.floor.addChild("OwlClock");
+                     owl.addComponent<game::TellingTime>().isFinished = false;
+                     return &owl;
+                   },
+                   16 * 60, "clock-quiet"},
+        BrokenCase{"talking_clock_speaking_in_a_hidden_room",
+                   [](InvariantsTest& t) {
+                     eng::Node& room = t.floor.addChild("Room");
+                     eng::Node& owl = room.addChild("OwlClock");
+                     auto& clock = owl.addComponent<game::TellingTime>();
+                     t.playFrames(1);
+                     room.setActive(false);
+                     clock.isFinished = false;  // as if hiding had not silenced it
+                     return &owl;
+                   },
+                   1, "clock-quiet"},
         BrokenCase{"character_loose_beside_the_room_floors",  // neither in the panel nor in a container
                    [](InvariantsTest& t) {
                      eng::Node& ground = t.floor.addChild("Ground");

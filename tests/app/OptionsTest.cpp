@@ -67,6 +67,12 @@ TEST(Options, MonkeyPlaysWithItsSeed) {
   EXPECT_FALSE(o.seed);  // the game's seed follows the monkey's unless given
 }
 
+TEST(Options, ClockStopsAtATimeOfDay) {
+  EXPECT_EQ(std::get<app::Options>(parse({"--clock", "08:05"})).clock, (eng::LocalTime{8, 5, 0}));
+  EXPECT_EQ(std::get<app::Options>(parse({"--clock=23:59:59"})).clock, (eng::LocalTime{23, 59, 59}));
+  EXPECT_EQ(std::get<app::Options>(parse({"--clock", "0:00"})).clock, (eng::LocalTime{0, 0, 0}));
+}
+
 TEST(Options, BadArgumentsNameTheOption) {
   struct Case {
     std::vector<std::string_view> args;
@@ -82,6 +88,10 @@ TEST(Options, BadArgumentsNameTheOption) {
       {{"--size", "0x1080"}, "--size expects WIDTHxHEIGHT"},
       {{"--lang", "fr"}, "--lang expects zh or en"},
       {{"--seed", "-4"}, "--seed expects a whole number"},
+      {{"--clock", "24:00"}, "--clock expects a time of day"},
+      {{"--clock", "12:60"}, "--clock expects a time of day"},
+      {{"--clock", "noon"}, "--clock expects a time of day"},
+      {{"--clock", "7:30:"}, "--clock expects a time of day"},
       {{"--seed", "99999999999"}, "--seed expects a whole number"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--scene", ""}, "--scene expects a scene name"},

@@ -91,4 +91,19 @@ TEST(Device, TheClockCanBeStoppedForTests) {
   EXPECT_LE(std::abs(diff), 2);
 }
 
+TEST(Device, AClockSourceRunsFromItsStartAndWrapsAtMidnight) {
+  eng::Device d;
+  double seconds = 0;
+  d.setClockSource([&seconds] { return eng::Device::after(eng::LocalTime{23, 59, 58}, seconds); });
+  EXPECT_EQ(d.now(), (eng::LocalTime{23, 59, 58}));
+  seconds = 1.99;  // whole seconds only: the clock turns over on the second
+  EXPECT_EQ(d.now(), (eng::LocalTime{23, 59, 59}));
+  seconds = 2;
+  EXPECT_EQ(d.now(), (eng::LocalTime{0, 0, 0}));
+  seconds = 2 + 86400 * 3 + 3661;  // days later
+  EXPECT_EQ(d.now(), (eng::LocalTime{1, 1, 1}));
+  d.setFixedTime(eng::LocalTime{12, 0, 0});  // a stopped clock wins
+  EXPECT_EQ(d.now(), (eng::LocalTime{12, 0, 0}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/io/Device.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -53,10 +54,19 @@ std::string Device::language() const {
 
 LocalTime Device::now() const {
   if (fixedTime_) return *fixedTime_;
+  if (clockSource_) return clockSource_();
   std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm tm{};
   localtime_r(&t, &tm);
   return {tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+LocalTime Device::after(LocalTime start, double seconds) {
+  constexpr int64_t kDay = 24 * 60 * 60;
+  int64_t s =
+      (start.hours * 60 + start.minutes) * 60 + start.seconds + static_cast<int64_t>(std::floor(seconds));
+  s = ((s % kDay) + kDay) % kDay;
+  return {static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60), static_cast<int>(s % 60)};
 }
 
 }  // namespace eng

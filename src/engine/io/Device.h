@@ -64,9 +64,16 @@ class Device {
   void setEnvironmentReader(EnvironmentReader reader) { environment_ = std::move(reader); }
 
   // ---- local clock
+  // The fixed time when set, else the clock source's time when set, else the system's local time.
   LocalTime now() const;
   // Stops the clock at a time of day, for tests; nothing makes it run again.
   void setFixedTime(std::optional<LocalTime> time) { fixedTime_ = time; }
+  // Where the time of day comes from instead of the system clock (a clock set by the command line that
+  // runs with the game's time); null goes back to the system clock.
+  using ClockSource = std::function<LocalTime()>;
+  void setClockSource(ClockSource source) { clockSource_ = std::move(source); }
+  // The time of day `seconds` after `start`, wrapping at midnight.
+  static LocalTime after(LocalTime start, double seconds);
 
   // "zh" for a locale name that starts with "zh" in any case (zh, zh_CN.UTF-8, zh-Hant-TW, ...), else "en".
   static std::string languageOfLocale(std::string_view locale);
@@ -81,6 +88,7 @@ class Device {
   LocaleSource localeSource_;
   EnvironmentReader environment_;
   std::optional<LocalTime> fixedTime_;
+  ClockSource clockSource_;
 };
 
 }  // namespace eng
