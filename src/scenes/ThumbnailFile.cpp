@@ -1,0 +1,93 @@
+#include "scenes/ThumbnailFile.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "foundation/MyPath.h"
+#include "platform/sdl/PngIo.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+void say(std::string* to, std::string what) {
+  if (to) *to = std::move(what);
+}
+
+}  // namespace
+
+std::filesystem::path ThumbnailFile::PathFor(const eng::Runtime& rt, int floorLevel) {
+  return MyPath::_MyPath(rt) + std::to_string(floorLevel) + ".mpng";
+}
+
+std::optional<eng::Texture2D> ThumbnailFile::Decode(std::span<const uint8_t> bytes, std::string* why) {
+  // The decoder also knows other formats; a thumbnail is a PNG and nothing else.
+  if (bytes.size() < kPngSignature.size() || std::memcmp(bytes.data(), kPngSignature.data(), 8) != 0) {
+    say(why, "not a PNG");
+    return std::nullopt;
+  }
+  std::optional<eng::Texture2D> picture = platform::decodePicture(bytes);
+  if (!picture) {
+    say(why, "the PNG cannot be decoded");
+    return std::nullopt;
+  }
+  if (picture->width() != kWidth || picture->height() != kHeight) {
+    say(why, "a picture of " + std::to_string(picture->width()) + "x" + std::to_string(picture->height()) +
+                 ", not " + std::to_string(kWidth) + "x" + std::to_string(kHeight));
+    return std::nullopt;
+  }
+  return picture;
+}
+
+std::optional<eng::Texture2D> ThumbnailFile::Load(const std::filesystem::path& file, std::string* why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    say(why, "no file");
+    return std::nullopt;
+  }
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxBytes) {
+    say(why, ec ? "its size cannot be read" : "too large");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    say(why, "cannot be read");
+    return std::nullopt;
+  }
+  return Decode(bytes, why);
+}
+
+bool ThumbnailFile::WriteAtomically(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                    std::string* error) {
+  std::filesystem::path beside = file;
+  beside += ".part";
+  {
+    std::ofstream out(beside, std::ios::binary | std::ios::trunc);
+    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(beside, ignored);
+      say(error, "cannot write " + beside.string() + ": " + std::strerror(errno));
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(beside, file, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(beside, ignored);
+    say(error, "cannot replace " + file.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace game
