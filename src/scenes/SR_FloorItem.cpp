@@ -43,7 +43,10 @@ void SR_FloorItem::ReadThumb() {
         eng::SpriteRenderer* shown = floorThumbSR.live();
         if (!shown) return;
         texture = std::move(picture);
-        shown->setPicture(eng::Sprite::ofTexture(texture, glm::vec2(0.5f), eng::kPixelsPerUnit));
+        std::shared_ptr<eng::Sprite> sprite = eng::Sprite::ofTexture(texture, glm::vec2(0.5f), eng::kPixelsPerUnit);
+        // Named for dumps and debug lines; the painted preview's name comes back with the scene.
+        sprite->path = "FloorThumbs/" + std::to_string(floorLevel) + ".mpng";
+        shown->setPicture(std::move(sprite));
       });
 }
 
