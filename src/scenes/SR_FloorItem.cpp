@@ -33,7 +33,6 @@ void SR_FloorItem::onStart() {
   SelectRoomGlobal::Instance(runtime()).onUpdateFloorThumb.add(*this, [this](SceneNameType left) {
     if (left == sceneType) SaveThumb();
   });
-  ReadThumb();
 }
 
 void SR_FloorItem::ReadThumb() {
