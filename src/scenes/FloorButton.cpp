@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
 #include "scenes/DontDestory.h"
+#include "scenes/SelectRoomGlobal.h"
 
 namespace game {
 
@@ -16,9 +17,14 @@ void FloorButton::onPointerClick(eng::PointerEventData&) { Click(); }
 
 void FloorButton::Click() {
   DontDestory& keeper = DontDestory::Instance(runtime());
-  if (keeper.IsSwitching()) return;  // a second finger on another floor while the lift already goes
+  SelectRoomGlobal* building = SelectRoomGlobal::Existing(runtime());
+  // A second finger on another floor while the lift already goes does nothing.
+  if (keeper.IsSwitching() || (building && building->Riding())) return;
   keeper.PlayClickSound();
-  keeper.LoadSceneFakeAsync(sceneType, true);
+  if (building)
+    building->GoToFloor(sceneType);
+  else
+    keeper.LoadSceneFakeAsync(sceneType, true);
 }
 
 }  // namespace game

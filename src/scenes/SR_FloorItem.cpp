@@ -24,6 +24,7 @@ void SR_FloorItem::describe(eng::FieldTable<SR_FloorItem>& t) {
 
 void SR_FloorItem::onCreate() {
   floorThumbSR = eng::Ref<eng::SpriteRenderer>(node().getComponent<eng::SpriteRenderer>());
+  elePoint = eng::Ref<eng::Node>(node().findDeep("elePoint"));
   MyEvent::Instance(runtime()).LoadSceneDone.add(*this, [this](SceneNameType scene) {
     if (scene == SceneNameType::SelectRoom) ReadThumb();
   });
@@ -36,17 +37,19 @@ void SR_FloorItem::onStart() {
 }
 
 void SR_FloorItem::ReadThumb() {
-  PicSaveRead::Instance(runtime()).ReadPic(
-      ThumbnailFile::PathFor(runtime(), floorLevel).string(),
-      [this](std::shared_ptr<eng::Texture2D> picture) {
-        eng::SpriteRenderer* shown = floorThumbSR.live();
-        if (!shown) return;
-        texture = std::move(picture);
-        std::shared_ptr<eng::Sprite> sprite = eng::Sprite::ofTexture(texture, glm::vec2(0.5f), eng::kPixelsPerUnit);
-        // Named for dumps and debug lines; the painted preview's name comes back with the scene.
-        sprite->path = "FloorThumbs/" + std::to_string(floorLevel) + ".mpng";
-        shown->setPicture(std::move(sprite));
-      });
+  PicSaveRead::Instance(runtime()).ReadPic(ThumbnailFile::PathFor(runtime(), floorLevel).string(),
+                                           [this](std::shared_ptr<eng::Texture2D> picture) {
+                                             eng::SpriteRenderer* shown = floorThumbSR.live();
+                                             if (!shown) return;
+                                             texture = std::move(picture);
+                                             std::shared_ptr<eng::Sprite> sprite = eng::Sprite::ofTexture(
+                                                 texture, glm::vec2(0.5f), eng::kPixelsPerUnit);
+                                             // Named for dumps and debug lines; the painted preview's name
+                                             // comes back with the scene.
+                                             sprite->path =
+                                                 "FloorThumbs/" + std::to_string(floorLevel) + ".mpng";
+                                             shown->setPicture(std::move(sprite));
+                                           });
 }
 
 void SR_FloorItem::SaveThumb() {

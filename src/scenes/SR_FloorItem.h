@@ -6,6 +6,8 @@
 #include "foundation/SceneNameType.h"
 
 namespace eng {
+class Node;
+class Node;
 class SpriteRenderer;
 class Texture2D;
 template <class T>
@@ -24,6 +26,7 @@ class SR_FloorItem : public eng::Component {
   int floorLevel = 0;  // the number shown and the file's name
   SceneNameType sceneType = SceneNameType::Nothing;
   eng::Ref<eng::SpriteRenderer> floorThumbSR;  // the window picture: the node's own renderer
+  eng::Ref<eng::Node> elePoint;                // the descendant "elePoint": where the lift stops
   std::shared_ptr<eng::Texture2D> texture;     // the thumbnail shown, none while the preview shows
 
   // Reads the thumbnail file and shows it; a missing or unsound file leaves the picture as it is.
