@@ -7,6 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "platform/sdl/PngIo.h"
 #include "scenes/ThumbnailFile.h"
 
@@ -25,7 +28,17 @@ void PicSaveRead::Init() {
 bool PicSaveRead::Capture() {
   Init();
   eng::Camera* camera = eng::Camera::main(runtime());
+  // The window shows the room, not the buttons over it: what the camera's panels draw is left out.
+  std::vector<eng::Renderer*> panels;
+  runtime().forEachNode([&](eng::Node& n) {
+    eng::Canvas* canvas = n.getComponent<eng::Canvas>();
+    if (!canvas || !canvas->enabled() || !n.activeInHierarchy() || canvas->worldCamera() != camera) return;
+    for (eng::Renderer* r : n.getComponentsInChildren<eng::Renderer>())
+      if (r->enabled()) panels.push_back(r);
+  });
+  for (eng::Renderer* r : panels) r->setEnabled(false);
   captured_ = camera && runtime().graphics().renderCamera(*camera, *renderTexture);
+  for (eng::Renderer* r : panels) r->setEnabled(true);
   if (!captured_) runtime().log().debug("floor thumbnail not taken: nothing draws");
   return captured_;
 }
