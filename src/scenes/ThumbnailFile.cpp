@@ -73,9 +73,11 @@ bool ThumbnailFile::WriteAtomically(const std::filesystem::path& file, std::span
     if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     out.flush();
     if (!out) {
+      int reason = errno;
       std::error_code ignored;
-      std::filesystem::remove(beside, ignored);
-      say(error, "cannot write " + beside.string() + ": " + std::strerror(errno));
+      // Only a half-written file of ours is taken away; whatever else stands there is left alone.
+      if (std::filesystem::is_regular_file(beside, ignored)) std::filesystem::remove(beside, ignored);
+      say(error, "cannot write " + beside.string() + ": " + std::strerror(reason));
       return false;
     }
   }
