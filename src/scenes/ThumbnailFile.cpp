@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,33 @@ void say(std::string* to, std::string what) {
   if (to) *to = std::move(what);
 }
 
+uint32_t bigEndian(std::span<const uint8_t> bytes, size_t at) {
+  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+// Why the chunks after the signature do not make a whole PNG of the thumbnail's size, or empty. The
+// decoder is only given files that hold together: it can spin at the end of a file cut inside a chunk.
+std::string chunkProblem(std::span<const uint8_t> bytes) {
+  size_t at = 8;
+  bool first = true;
+  while (at + 12 <= bytes.size()) {
+    uint32_t length = bigEndian(bytes, at);
+    std::string_view type(reinterpret_cast<const char*>(bytes.data() + at + 4), 4);
+    if (length > bytes.size() - at - 12) return "the PNG is cut short";
+    if (first) {
+      if (type != "IHDR" || length != 13) return "the PNG has no header";
+      uint32_t w = bigEndian(bytes, at + 8), h = bigEndian(bytes, at + 12);
+      if (w != uint32_t(ThumbnailFile::kWidth) || h != uint32_t(ThumbnailFile::kHeight))
+        return "a picture of " + std::to_string(w) + "x" + std::to_string(h) + ", not " +
+               std::to_string(ThumbnailFile::kWidth) + "x" + std::to_string(ThumbnailFile::kHeight);
+      first = false;
+    }
+    at += 12 + size_t(length);
+    if (type == "IEND") return "";
+  }
+  return "the PNG is cut short";
+}
+
 }  // namespace
 
 std::filesystem::path ThumbnailFile::PathFor(const eng::Runtime& rt, int floorLevel) {
@@ -29,6 +57,10 @@ std::optional<eng::Texture2D> ThumbnailFile::Decode(std::span<const uint8_t> byt
   // The decoder also knows other formats; a thumbnail is a PNG and nothing else.
   if (bytes.size() < kPngSignature.size() || std::memcmp(bytes.data(), kPngSignature.data(), 8) != 0) {
     say(why, "not a PNG");
+    return std::nullopt;
+  }
+  if (std::string problem = chunkProblem(bytes); !problem.empty()) {
+    say(why, problem);
     return std::nullopt;
   }
   std::optional<eng::Texture2D> picture = platform::decodePicture(bytes);

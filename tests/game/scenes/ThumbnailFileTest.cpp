@@ -1,7 +1,5 @@
 // The floor thumbnail files: only a whole PNG of 480 x 270 is read; writing replaces a file whole or
 // leaves the old one.
-#include "scenes/ThumbnailFile.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <iterator>
 
 #include "platform/sdl/PngIo.h"
+#include "scenes/ThumbnailFile.h"
 
 namespace {
 
@@ -44,6 +43,12 @@ TEST_F(ThumbnailFolder, OnlyAWholePngOfTheThumbnailSizeIsRead) {
   std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
   std::vector<uint8_t> headerOnly(good.begin(), good.begin() + 8);
   std::string text = "not a picture at all";
+  // The whole file but for the last 6 bytes: the end chunk's header is cut.
+  std::vector<uint8_t> cutInChunk(good.begin(), good.end() - 6);
+  std::vector<uint8_t> noEnd(good.begin(), good.end() - 12);
+  // The chunks hold together but the compressed pixels are noise.
+  std::vector<uint8_t> spoilt = good;
+  for (size_t i = 41 + 8; i < spoilt.size() - 20; ++i) spoilt[i] = uint8_t(i * 37);
   struct Case {
     const char* name;
     std::optional<std::vector<uint8_t>> bytes;  // none: no file
@@ -53,8 +58,11 @@ TEST_F(ThumbnailFolder, OnlyAWholePngOfTheThumbnailSizeIsRead) {
       {"missing", std::nullopt, "no file"},
       {"empty", std::vector<uint8_t>{}, "not a PNG"},
       {"text", std::vector<uint8_t>(text.begin(), text.end()), "not a PNG"},
-      {"signature only", headerOnly, "the PNG cannot be decoded"},
-      {"truncated", truncated, "the PNG cannot be decoded"},
+      {"signature only", headerOnly, "the PNG is cut short"},
+      {"truncated", truncated, "the PNG is cut short"},
+      {"cut inside a chunk's header (the decoder spun on it)", cutInChunk, "the PNG is cut short"},
+      {"no end chunk", noEnd, "the PNG is cut short"},
+      {"spoilt pixels", spoilt, "the PNG cannot be decoded"},
       {"wrong size", pngOf(270, 480, {0, 0, 0, 255}), "a picture of 270x480, not 480x270"},
       {"screen sized", pngOf(960, 540, {0, 0, 0, 255}), "a picture of 960x540, not 480x270"},
   };
