@@ -21,7 +21,8 @@ void say(std::string* to, std::string what) {
 }
 
 uint32_t bigEndian(std::span<const uint8_t> bytes, size_t at) {
-  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+  return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+         bytes[at + 3];
 }
 
 // Why the chunks after the signature do not make a whole PNG of the thumbnail's size, or empty. The
