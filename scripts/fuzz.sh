@@ -32,6 +32,8 @@ words() { sort -u | sed 's/.*/"&"/'; }
     from to seconds finger hold at node world screen offset under back home menu Main/Floor1 '**'
 } | words >"$out/dict/script.dict"
 printf '%s\n' DHRASTER | words >"$out/dict/raster_cache.dict"
+# PNG chunk names, so that mutations keep the file's structure.
+printf '%s\n' IHDR IDAT IEND PLTE tRNS gAMA sRGB iCCP pHYs tEXt zTXt acTL fcTL fdAT | words >"$out/dict/thumbnail.dict"
 
 # target  corpus-name  longest input (bytes): a little above the largest seed, so mutations stay useful
 runs=(
@@ -39,6 +41,7 @@ runs=(
   "fuzz_scene_file scene_file 8192"
   "fuzz_script script 4096"
   "fuzz_raster_cache raster_cache 4096"
+  "fuzz_thumbnail thumbnail 65536"
 )
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen

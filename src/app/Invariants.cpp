@@ -25,9 +25,11 @@
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "props/TellingTime.h"
+#include "scenes/BuildingScroll.h"
 #include "scenes/MyDataInfo.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/SaveReadInfo.h"
+#include "scenes/SelectRoomGlobal.h"
 #include "scenes/Start_Anim.h"
 #include "vessels/Goods.h"
 #include "vessels/MyGroundLine.h"
@@ -124,6 +126,7 @@ struct InvariantChecker::State {
   std::unordered_map<uint64_t, Speaking> speaking;  // by the talking clock's object id
   std::optional<std::string> savedText;               // the saved record last parsed
   std::optional<std::string> saveError;               // why it did not parse
+  std::optional<float> rideStartY;                    // the building's y when the current lift ride began
 
   eng::Runtime* rt = nullptr;
   std::vector<eng::Node*> nodes;
@@ -151,6 +154,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> effectsEnd();
   std::optional<InvariantBreak> startButton();
   std::optional<InvariantBreak> clocksQuiet();
+  std::optional<InvariantBreak> buildingScroll();
 };
 
 void InvariantChecker::State::gather() {
@@ -505,6 +509,30 @@ std::optional<InvariantBreak> InvariantChecker::State::clocksQuiet() {
   return first;
 }
 
+// The building slides only between the lobby and the roof, and not at all while the lift rides.
+std::optional<InvariantBreak> InvariantChecker::State::buildingScroll() {
+  game::BuildingScroll* scroll = rt->findObjectOfType<game::BuildingScroll>();
+  eng::Node* content = scroll ? scroll->content.live() : nullptr;
+  if (!content) {
+    rideStartY.reset();
+    return std::nullopt;
+  }
+  float y = content->localPosition().y;
+  if (!(y >= scroll->minY - 1e-3f && y <= scroll->maxY + 1e-3f))
+    return broken("building-scroll-range", content,
+                  "at y " + text(y) + ", outside " + text(scroll->minY) + " to " + text(scroll->maxY));
+  game::SelectRoomGlobal* building = game::SelectRoomGlobal::Existing(*rt);
+  if (!building || !building->Riding()) {
+    rideStartY.reset();
+    return std::nullopt;
+  }
+  if (!rideStartY) rideStartY = y;
+  if (std::abs(*rideStartY - y) > 1e-4f)
+    return broken("building-still-while-riding", content,
+                  "moved from y " + text(*rideStartY) + " to " + text(y) + " while the lift rides");
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -526,6 +554,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = startButton();
   std::optional<InvariantBreak> clockBreak = clocksQuiet();  // always run: it keeps the clocks' timers
   if (!found) found = std::move(clockBreak);
+  if (!found) found = buildingScroll();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

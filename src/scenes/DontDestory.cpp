@@ -17,6 +17,7 @@
 #include "input/SceneProperty.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/OutsideServices.h"
+#include "scenes/PicSaveRead.h"
 #include "scenes/SaveReadInfo.h"
 
 namespace game {
@@ -95,6 +96,9 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType next, bool inOrOut) {
 
   if (eng::Camera* cam = eng::Camera::main(runtime()))
     sceneCamPos[global.ActiveScene_Enum] = cam->node().position().x;
+  // The floor's window in the building shows the room as it is now, before the loading screen covers it.
+  if (global.ActiveScene_Enum >= SceneNameType::Floor1 && global.ActiveScene_Enum <= SceneNameType::Floor6)
+    PicSaveRead::Instance(runtime()).Capture();
 
   startRoutine(GetMyDataLater());
 

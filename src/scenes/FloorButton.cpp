@@ -8,6 +8,7 @@
 #include "engine/text/TextRenderer.h"
 #include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
+#include "scenes/SelectRoomGlobal.h"
 
 namespace game {
 
@@ -36,9 +37,14 @@ void FloorButton::Click() {
     return;
   }
   DontDestory& keeper = DontDestory::Instance(runtime());
-  if (keeper.IsSwitching()) return;  // a second finger on another floor while the lift already goes
+  SelectRoomGlobal* building = SelectRoomGlobal::Existing(runtime());
+  // A second finger on another floor while the lift already goes does nothing.
+  if (keeper.IsSwitching() || (building && building->Riding())) return;
   keeper.PlayClickSound();
-  keeper.LoadSceneFakeAsync(sceneType, true);
+  if (building)
+    building->GoToFloor(sceneType);
+  else
+    keeper.LoadSceneFakeAsync(sceneType, true);
 }
 
 }  // namespace game

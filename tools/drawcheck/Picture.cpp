@@ -10,12 +10,60 @@
 
 namespace drawcheck {
 
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The file as RGBA rows, top first; null with the reason in `problem`.
+SurfacePtr loadRgba(const std::string& pngFile, std::string& problem) {
+  SurfacePtr loaded(IMG_Load(pngFile.c_str()), SDL_FreeSurface);
+  if (!loaded) {
+    problem = "cannot read " + pngFile + ": " + SDL_GetError();
+    return SurfacePtr(nullptr, SDL_FreeSurface);
+  }
+  SurfacePtr picture(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!picture) problem = "cannot convert " + pngFile + ": " + SDL_GetError();
+  return picture;
+}
+
+const Uint8* pixelAt(const SDL_Surface& s, int x, int y) {
+  return static_cast<const Uint8*>(s.pixels) + size_t(y) * size_t(s.pitch) + size_t(x) * 4;
+}
+
+}  // namespace
+
+std::string checkRegionChanged(const std::string& pngBefore, const std::string& pngAfter, int x, int y, int w,
+                               int h, double percent) {
+  std::string problem;
+  SurfacePtr before = loadRgba(pngBefore, problem);
+  if (!before) return problem;
+  SurfacePtr after = loadRgba(pngAfter, problem);
+  if (!after) return problem;
+  if (before->w != after->w || before->h != after->h) return "cannot compare pictures of different sizes";
+  int top = before->h - (y + h);
+  if (x < 0 || top < 0 || w <= 0 || h <= 0 || x + w > before->w || top + h > before->h)
+    return "cannot compare: the rectangle is not inside the pictures";
+  long changed = 0;
+  for (int row = top; row < top + h; ++row)
+    for (int col = x; col < x + w; ++col) {
+      const Uint8 *a = pixelAt(*before, col, row), *b = pixelAt(*after, col, row);
+      for (int c = 0; c < 4; ++c)
+        if (std::abs(a[c] - b[c]) > 8) {
+          ++changed;
+          break;
+        }
+    }
+  double share = 100.0 * double(changed) / (double(w) * double(h));
+  if (share >= percent) return "";
+  std::ostringstream out;
+  out << "only " << share << "% of the rectangle changed (" << changed << " pixels), not " << percent << "%";
+  return out.str();
+}
+
 std::string checkColourAbsent(const std::string& pngFile, int r, int g, int b, int tolerance) {
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(pngFile.c_str()), SDL_FreeSurface);
-  if (!loaded) return "cannot read " + pngFile + ": " + SDL_GetError();
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!picture) return "cannot convert " + pngFile + ": " + SDL_GetError();
+  std::string problem;
+  SurfacePtr picture = loadRgba(pngFile, problem);
+  if (!picture) return problem;
   long count = 0;
   int minX = picture->w, minY = picture->h, maxX = -1, maxY = -1;
   for (int y = 0; y < picture->h; ++y) {

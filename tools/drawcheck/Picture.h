@@ -7,4 +7,11 @@ namespace drawcheck {
 // nothing was drawn. Empty when it holds, else how many pixels and where.
 std::string checkColourAbsent(const std::string& pngFile, int r, int g, int b, int tolerance);
 
+// At least `percent` of the pixels inside the rectangle (screen pixels as dumps give them: x, y of its
+// bottom-left corner from the bottom-left of the picture, width, height) differ between the two PNG
+// files of the same size (any channel by more than 8): something else is drawn there. Empty when it
+// holds, else how many differ.
+std::string checkRegionChanged(const std::string& pngBefore, const std::string& pngAfter, int x, int y, int w,
+                               int h, double percent);
+
 }  // namespace drawcheck

@@ -20,7 +20,8 @@ int usage() {
   std::cerr << "usage: drawcheck front DUMP NODE X Y\n"
                "       drawcheck on-top DUMP NODE\n"
                "       drawcheck same-place DUMP_A NODE_A DUMP_B NODE_B PX\n"
-               "       drawcheck absent PNG R G B [TOLERANCE]\n";
+               "       drawcheck absent PNG R G B [TOLERANCE]\n"
+               "       drawcheck changed PNG_BEFORE PNG_AFTER X Y W H PERCENT\n";
   return 2;
 }
 
@@ -68,6 +69,15 @@ int main(int argc, char** argv) {
       int tolerance = a.size() == 6 ? std::stoi(a[5]) : 0;
       std::string problem =
           drawcheck::checkColourAbsent(a[1], std::stoi(a[2]), std::stoi(a[3]), std::stoi(a[4]), tolerance);
+      if (problem.rfind("cannot", 0) == 0) {
+        std::cerr << "drawcheck: " << problem << '\n';
+        return 2;
+      }
+      return verdict(problem);
+    }
+    if (a.size() == 8 && a[0] == "changed") {
+      std::string problem = drawcheck::checkRegionChanged(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]),
+                                                          std::stoi(a[5]), std::stoi(a[6]), std::stod(a[7]));
       if (problem.rfind("cannot", 0) == 0) {
         std::cerr << "drawcheck: " << problem << '\n';
         return 2;
