@@ -16,14 +16,24 @@ namespace game {
 ENG_REGISTER_COMPONENT(Back_Btn)
 
 void Back_Btn::describe(eng::FieldTable<Back_Btn>& t) {
-  t.field("backSceneName", &Back_Btn::backSceneName).method("Click", &Back_Btn::Click);
+  t.field("backBtn", &Back_Btn::backBtn)
+      .method("Click", &Back_Btn::Click)
+      .method("SetUsable", &Back_Btn::SetUsable);
 }
 
 void Back_Btn::onCreate() {
-  if (eng::Button* button = node().getComponent<eng::Button>())
-    button->onClick.add(*this, [this] { Click(); });
+  backBtn = node().getComponent<eng::Button>();
+  if (eng::Button* button = backBtn.live()) button->onClick.add(*this, [this] { Click(); });
+  MyEvent& events = MyEvent::Instance(runtime());
+  // Whatever made it unusable belongs to the scene being left.
+  events.startLoadingScene.add(*this, [this] { SetUsable(true); });
   // Shown in every scene but those listed as having no way back (the building).
-  MyEvent::Instance(runtime()).LoadSceneDone.add(*this, [this](SceneNameType scene) { ShowFor(scene); });
+  events.LoadSceneDone.add(*this, [this](SceneNameType scene) { ShowFor(scene); });
+}
+
+void Back_Btn::SetUsable(bool usable) {
+  usable_ = usable;
+  if (eng::Button* button = backBtn.live()) button->interactable = usable;
 }
 
 void Back_Btn::ShowFor(SceneNameType scene) {
@@ -33,15 +43,20 @@ void Back_Btn::ShowFor(SceneNameType scene) {
 
 void Back_Btn::onPointerClick(eng::PointerEventData&) {
   // A UI button on the node reports the same click through its onClick.
-  if (!node().getComponent<eng::Button>()) Click();
+  if (!backBtn.live()) Click();
 }
 
 void Back_Btn::Click() {
   DontDestory& keeper = DontDestory::Instance(runtime());
-  if (keeper.IsSwitching()) return;
+  if (!usable_ || keeper.IsSwitching()) return;
   keeper.PlayClickSound();
+  GoBack();
+}
+
+void Back_Btn::GoBack() {
+  if (DontDestory::Instance(runtime()).IsSwitching()) return;
   AudioManager::Instance(runtime()).PlaySound(SoundType::BackBtn);
-  keeper.LoadSceneFakeAsync(backSceneName, false);
+  BackScene::GoBack();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/scenes/SceneSwitchFixture.h"
 #include "platform/services/Services.h"
+#include "engine/ui/Button.h"
 #include "scenes/Back_Btn.h"
 #include "scenes/FloorButton.h"
 #include "engine/render/SpriteRenderer.h"
@@ -247,6 +248,28 @@ TEST_F(SceneSwitchTest, TheBackControlGoesBackWithItsSound) {
   stepSeconds(3.1);
   EXPECT_EQ(shownRoots(), std::vector<std::string>{"SelectRoom"});
   EXPECT_TRUE(keeper().sceneNameLayer.empty());
+}
+
+// A panel over the floor (the furniture catalog) makes the back control unusable; taps then do nothing,
+// not even a click, and the next loading screen makes it usable again, whichever way it was started.
+TEST_F(SceneSwitchTest, AnUnusableBackControlWaitsForTheNextLoadingScreen) {
+  switchTo(Scene::Floor1, true);
+  eng::Node& backNode = node("Floor1").addChild("Back");
+  auto& button = backNode.addComponent<eng::Button>();
+  auto& back = backNode.addComponent<game::Back_Btn>();
+  step();
+  back.SetUsable(false);
+  EXPECT_FALSE(button.interactable);
+  back.Click();
+  step();
+  for (auto& item : game::AudioManager::Instance(rt()).SourceItems) EXPECT_TRUE(item->IsFree()) << item->audioname;
+  stepSeconds(3.1);
+  EXPECT_EQ(shownRoots(), std::vector<std::string>{"Floor1"});
+
+  keeper().LoadSceneFakeAsync(Scene::SelectRoom, false);  // another way out starts a loading screen
+  step();
+  EXPECT_TRUE(back.Usable());
+  EXPECT_TRUE(button.interactable);
 }
 
 }  // namespace
