@@ -1,7 +1,5 @@
 #include "scenes/Back_Btn.h"
 
-#include <algorithm>
-
 #include "audio/AudioManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/Register.h"
@@ -9,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "foundation/MyEvent.h"
 #include "scenes/DontDestory.h"
-#include "scenes/MyGlobal.h"
 
 namespace game {
 
@@ -24,21 +21,13 @@ void Back_Btn::describe(eng::FieldTable<Back_Btn>& t) {
 void Back_Btn::onCreate() {
   backBtn = node().getComponent<eng::Button>();
   if (eng::Button* button = backBtn.live()) button->onClick.add(*this, [this] { Click(); });
-  MyEvent& events = MyEvent::Instance(runtime());
   // Whatever made it unusable belongs to the scene being left.
-  events.startLoadingScene.add(*this, [this] { SetUsable(true); });
-  // Shown in every scene but those listed as having no way back (the building).
-  events.LoadSceneDone.add(*this, [this](SceneNameType scene) { ShowFor(scene); });
+  MyEvent::Instance(runtime()).startLoadingScene.add(*this, [this] { SetUsable(true); });
 }
 
 void Back_Btn::SetUsable(bool usable) {
   usable_ = usable;
   if (eng::Button* button = backBtn.live()) button->interactable = usable;
-}
-
-void Back_Btn::ShowFor(SceneNameType scene) {
-  const std::vector<SceneNameType>& hidden = MyGlobal::Instance(runtime()).hideBackBtnScenes;
-  node().setActive(std::find(hidden.begin(), hidden.end(), scene) == hidden.end());
 }
 
 void Back_Btn::onPointerClick(eng::PointerEventData&) {

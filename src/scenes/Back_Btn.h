@@ -14,7 +14,7 @@ namespace game {
 // The on-screen way back: a tap clicks, plays the back sound and goes out of the current scene, to
 // `backSceneName` or, with Nothing, to the scene it was entered from. Works as a pointer click on its
 // node and with a UI Button on the same node. A panel over the scene (the furniture catalog) may make
-// it unusable; it is usable again as soon as a loading screen starts.
+// it unusable; it is usable again as soon as a loading screen starts. MyUI shows and hides it.
 class Back_Btn : public BackScene, public eng::PointerClickHandler {
   ENG_COMPONENT(Back_Btn, BackScene)
 
@@ -29,8 +29,6 @@ class Back_Btn : public BackScene, public eng::PointerClickHandler {
   // Whether taps work (the button's interactable flag when there is a button).
   void SetUsable(bool usable);
   bool Usable() const { return usable_; }
-  // Shows the control in `scene` unless the scene is one without a way back.
-  void ShowFor(SceneNameType scene);
 
   static void describe(eng::FieldTable<Back_Btn>& t);
 

@@ -12,6 +12,8 @@
 #include "platform/services/Services.h"
 #include "engine/ui/Button.h"
 #include "scenes/Back_Btn.h"
+#include "scenes/MyUI.h"
+#include "engine/reflect/EnumNames.h"
 #include "scenes/FloorButton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/LeftOut.h"
@@ -270,6 +272,26 @@ TEST_F(SceneSwitchTest, AnUnusableBackControlWaitsForTheNextLoadingScreen) {
   step();
   EXPECT_TRUE(back.Usable());
   EXPECT_TRUE(button.interactable);
+}
+
+// The panel shows the back button in every scene with a way back and hides it in those without one; the
+// first-run guide may hide it in between.
+TEST_F(SceneSwitchTest, ThePanelShowsTheBackButtonWhereThereIsAWayBack) {
+  game::MyGlobal::Instance(rt()).hideBackBtnScenes = {Scene::SelectRoom};
+  eng::Node& panel = main().addRoot("MyUI");
+  eng::Node& backNode = panel.addChild("Back_Btn");
+  backNode.addComponent<game::Back_Btn>();
+  panel.addComponent<game::MyUI>();
+  step();
+  game::MyEvent& events = game::MyEvent::Instance(rt());
+  for (Scene scene : {Scene::SelectRoom, Scene::Floor1, Scene::SelectRoom, Scene::Floor6}) {
+    events._LoadSceneDone(scene);
+    EXPECT_EQ(backNode.activeSelf(), scene != Scene::SelectRoom) << eng::enumName(scene);
+  }
+  game::MyUI::Instance(rt()).ShowHideBackBtn(false);
+  EXPECT_FALSE(backNode.activeSelf());
+  game::MyUI::Instance(rt()).ShowHideBackBtn(true);
+  EXPECT_TRUE(backNode.activeSelf());
 }
 
 }  // namespace
