@@ -8,6 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "audio/AudioManager.h"
+#include "audio/SoundSetting.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/StateDump.h"
@@ -31,6 +34,7 @@
 #include "scenes/SaveReadInfo.h"
 #include "scenes/SelectRoomGlobal.h"
 #include "scenes/Start_Anim.h"
+#include "scenes/building/SoundSwitch.h"
 #include "vessels/Goods.h"
 #include "vessels/MyGroundLine.h"
 #include "vessels/Trash.h"
@@ -155,6 +159,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> startButton();
   std::optional<InvariantBreak> clocksQuiet();
   std::optional<InvariantBreak> buildingScroll();
+  std::optional<InvariantBreak> soundSwitch();
 };
 
 void InvariantChecker::State::gather() {
@@ -533,6 +538,26 @@ std::optional<InvariantBreak> InvariantChecker::State::buildingScroll() {
   return std::nullopt;
 }
 
+// What is heard is what the parents' switch shows and keeps: both volumes full or both silent, the music
+// never louder than its volume (not even in a fade), and the same choice in the preferences.
+std::optional<InvariantBreak> InvariantChecker::State::soundSwitch() {
+  game::AudioManager* audio = rt->findObjectOfType<game::AudioManager>();
+  if (!audio) return std::nullopt;
+  if (eng::AudioSource* music = audio->musicAudioSource.get(); music && music->volume() > audio->musicVolume + 1e-4f)
+    return broken("sound-switch", &audio->node(),
+                  "music at " + text(music->volume()) + ", above its volume " + text(audio->musicVolume));
+  game::SoundSwitch* sw = rt->findObjectOfType<game::SoundSwitch>();
+  if (!sw) return std::nullopt;
+  const float volume = sw->soundOn ? 1.0f : 0.0f;
+  if (audio->musicVolume != volume || audio->soundVolume != volume ||
+      game::SoundSetting::IsOn(rt->prefs()) != sw->soundOn)
+    return broken("sound-switch", &sw->node(),
+                  std::string("shows sound ") + (sw->soundOn ? "on" : "off") + " with music volume " +
+                      text(audio->musicVolume) + ", sound volume " + text(audio->soundVolume) + ", kept " +
+                      (game::SoundSetting::IsOn(rt->prefs()) ? "on" : "off"));
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -555,6 +580,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   std::optional<InvariantBreak> clockBreak = clocksQuiet();  // always run: it keeps the clocks' timers
   if (!found) found = std::move(clockBreak);
   if (!found) found = buildingScroll();
+  if (!found) found = soundSwitch();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

@@ -1,5 +1,8 @@
 #include "audio/AudioManager.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
@@ -7,6 +10,8 @@
 #include "engine/resource/ResourceCodec.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
+#include "audio/SoundSetting.h"
+#include "engine/io/Preferences.h"
 #include "scenes/DontDestory.h"
 
 namespace game {
@@ -30,6 +35,8 @@ void AudioManager::onCreate() {
   LoadClips("Sounds");
   LoadClips(DontDestory::Instance(runtime()).Iszh() ? "Sounds_zh" : "Sounds_en");
   runtime().log().debug("ClipsLength:" + std::to_string(myAudioClip.size()));
+  // A game switched off by a parent stays silent from its first sound on.
+  if (!SoundSetting::IsOn(runtime().prefs())) musicVolume = soundVolume = 0;
   music();
 }
 
@@ -120,8 +127,10 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
   auto clip = ClipOf(id);
   if (!clip) runtime().log().debug(std::string(SoundTypeName(id)) + "声音不存在");
   eng::Ref<eng::AudioSource> ref(&source);
-  auto setVolume = [ref](float v) {
-    if (eng::AudioSource* s = ref.get()) s->setVolume(v);
+  // The fades follow musicVolume as it is in each frame, not as it was when they began: music switched
+  // off halfway through a fade stays off.
+  auto setVolume = [this, ref](float v) {
+    if (eng::AudioSource* s = ref.get()) s->setVolume(std::min(v, musicVolume));
   };
   auto getVolume = [ref] { return ref ? ref->volume() : 0.0f; };
   // Each call fades on its own: a second call during a fade lets the first run to its end.
@@ -129,7 +138,7 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
       .tweens()
       .tweenTo<float>(getVolume, setVolume, 0.0f, kMusicFadeSeconds)
       .setTarget(source)
-      .onComplete([this, ref, clip, loop, getVolume, setVolume] {
+      .onComplete([this, ref, clip, loop] {
         eng::AudioSource* s = ref.get();
         if (!s) return;
         if (!clip) {
@@ -141,7 +150,16 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
         runtime().audio().preload(*clip);
         s->setLoop(loop);
         s->play();
-        runtime().tweens().tweenTo<float>(getVolume, setVolume, musicVolume, kMusicFadeSeconds).setTarget(*s);
+        auto level = std::make_shared<float>(0.0f);  // 0..1 of musicVolume
+        runtime()
+            .tweens()
+            .tweenTo<float>([level] { return *level; },
+                            [this, ref, level](float v) {
+                              *level = v;
+                              if (eng::AudioSource* m = ref.get()) m->setVolume(v * musicVolume);
+                            },
+                            1.0f, kMusicFadeSeconds)
+            .setTarget(*s);
       });
 }
 

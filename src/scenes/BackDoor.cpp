@@ -15,8 +15,7 @@ namespace game {
 ENG_REGISTER_COMPONENT(BackDoor)
 
 void BackDoor::describe(eng::FieldTable<BackDoor>& t) {
-  t.field("backSceneName", &BackDoor::backSceneName)
-      .field("myCollButton", &BackDoor::myCollButton)
+  t.field("myCollButton", &BackDoor::myCollButton)
       .field("openDoor", &BackDoor::openDoor)
       .field("closeDoor", &BackDoor::closeDoor)
       .field("nowSceneName", &BackDoor::nowSceneName)
@@ -48,12 +47,6 @@ void BackDoor::DoorClick() {
   AudioManager::Instance(runtime()).PlaySound(SoundType::openDoor);
   if (eng::Node* closed = closeDoor.live()) closed->setActive(false);
   type->isDoorOpen = true;
-}
-
-void BackDoor::GoBack() {
-  DontDestory& keeper = DontDestory::Instance(runtime());
-  if (keeper.IsSwitching()) return;
-  keeper.LoadSceneFakeAsync(backSceneName, false);
 }
 
 void BackDoor::Arrived(SceneNameType scene) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "scenes/BackScene.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 #include "foundation/SceneNameType.h"
@@ -16,11 +17,10 @@ class MyCollButton;
 // A door with a closed and an open picture that leads back out: the first tap opens it (with the door
 // sound), the next walks through to `backSceneName` (Nothing: the scene the floor was entered from).
 // It is closed again on every arrival in its scene.
-class BackDoor : public eng::Component {
-  ENG_COMPONENT(BackDoor, eng::Component)
+class BackDoor : public BackScene {
+  ENG_COMPONENT(BackDoor, BackScene)
 
  public:
-  SceneNameType backSceneName = SceneNameType::Nothing;
   eng::Ref<MyCollButton> myCollButton;  // the node's own
   eng::Ref<eng::Node> openDoor;         // either picture may be absent
   eng::Ref<eng::Node> closeDoor;
@@ -29,7 +29,6 @@ class BackDoor : public eng::Component {
 
   // The tap: opens a closed door, walks through an open one.
   void DoorClick();
-  void GoBack();
 
   static void describe(eng::FieldTable<BackDoor>& t);
 

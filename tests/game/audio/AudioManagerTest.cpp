@@ -66,6 +66,29 @@ TEST_F(AudioManagerTest, MusicFadesBetweenPiecesAndNoneLeavesSilence) {
   EXPECT_FLOAT_EQ(music.volume(), audio.musicVolume);  // ready for the next piece
 }
 
+// Switched off or on halfway through a fade, the music ends where the switch says, not where the fade
+// was headed when it began.
+TEST_F(AudioManagerTest, MusicSwitchedDuringAFadeFollowsTheSwitch) {
+  struct Case {
+    const char* what;
+    double after;  // seconds into the change of piece
+    float volume;
+  };
+  for (const Case& c : {Case{"off while fading out", 0.25, 0}, Case{"off while fading in", 0.75, 0},
+                        Case{"on while fading in", 0.75, 1}}) {
+    SCOPED_TRACE(c.what);
+    restart();
+    AudioManager& audio = AudioManager::Instance(rt());
+    audio.ChangeMusicVolume(1 - c.volume);
+    audio.PlayMusic(SoundType::Floor1_Bg);
+    stepSeconds(c.after);
+    audio.ChangeMusicVolume(c.volume);
+    stepSeconds(1.2 - c.after);
+    EXPECT_EQ(audio.GetNowMusicClipName(), "Floor1_Bg");
+    EXPECT_FLOAT_EQ(audio.musicAudioSource->volume(), c.volume);
+  }
+}
+
 TEST_F(AudioManagerTest, EndedChannelsAreReusedInOrder) {
   AudioManager& audio = AudioManager::Instance(rt());
   std::vector<AudioSourceItem*> items;

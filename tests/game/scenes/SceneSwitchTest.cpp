@@ -10,7 +10,10 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/scenes/SceneSwitchFixture.h"
 #include "platform/services/Services.h"
+#include "engine/ui/Button.h"
 #include "scenes/Back_Btn.h"
+#include "scenes/MyUI.h"
+#include "engine/reflect/EnumNames.h"
 #include "scenes/FloorButton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/LeftOut.h"
@@ -247,6 +250,48 @@ TEST_F(SceneSwitchTest, TheBackControlGoesBackWithItsSound) {
   stepSeconds(3.1);
   EXPECT_EQ(shownRoots(), std::vector<std::string>{"SelectRoom"});
   EXPECT_TRUE(keeper().sceneNameLayer.empty());
+}
+
+// A panel over the floor (the furniture catalog) makes the back control unusable; taps then do nothing,
+// not even a click, and the next loading screen makes it usable again, whichever way it was started.
+TEST_F(SceneSwitchTest, AnUnusableBackControlWaitsForTheNextLoadingScreen) {
+  switchTo(Scene::Floor1, true);
+  eng::Node& backNode = node("Floor1").addChild("Back");
+  auto& button = backNode.addComponent<eng::Button>();
+  auto& back = backNode.addComponent<game::Back_Btn>();
+  step();
+  back.SetUsable(false);
+  EXPECT_FALSE(button.interactable);
+  back.Click();
+  step();
+  for (auto& item : game::AudioManager::Instance(rt()).SourceItems) EXPECT_TRUE(item->IsFree()) << item->audioname;
+  stepSeconds(3.1);
+  EXPECT_EQ(shownRoots(), std::vector<std::string>{"Floor1"});
+
+  keeper().LoadSceneFakeAsync(Scene::SelectRoom, false);  // another way out starts a loading screen
+  step();
+  EXPECT_TRUE(back.Usable());
+  EXPECT_TRUE(button.interactable);
+}
+
+// The panel shows the back button in every scene with a way back and hides it in those without one; the
+// first-run guide may hide it in between.
+TEST_F(SceneSwitchTest, ThePanelShowsTheBackButtonWhereThereIsAWayBack) {
+  game::MyGlobal::Instance(rt()).hideBackBtnScenes = {Scene::SelectRoom};
+  eng::Node& panel = main().addRoot("MyUI");
+  eng::Node& backNode = panel.addChild("Back_Btn");
+  backNode.addComponent<game::Back_Btn>();
+  panel.addComponent<game::MyUI>();
+  step();
+  game::MyEvent& events = game::MyEvent::Instance(rt());
+  for (Scene scene : {Scene::SelectRoom, Scene::Floor1, Scene::SelectRoom, Scene::Floor6}) {
+    events._LoadSceneDone(scene);
+    EXPECT_EQ(backNode.activeSelf(), scene != Scene::SelectRoom) << eng::enumName(scene);
+  }
+  game::MyUI::Instance(rt()).ShowHideBackBtn(false);
+  EXPECT_FALSE(backNode.activeSelf());
+  game::MyUI::Instance(rt()).ShowHideBackBtn(true);
+  EXPECT_TRUE(backNode.activeSelf());
 }
 
 }  // namespace
