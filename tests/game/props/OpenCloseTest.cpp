@@ -14,6 +14,7 @@
 #include "props/OpenCloseDrawer.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
+#include "props/OpenLightOrder.h"
 #include "vessels/Vessel.h"
 
 namespace {
@@ -165,6 +166,44 @@ TEST_F(OpenCloseTest, ACupboardLetsItsInsideBeUsedOnlyWhileOpen) {
   }
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
   EXPECT_TRUE(Heard("openClothesShelf"));
+}
+
+TEST_F(OpenCloseTest, ARowOfLightsSwitchesOneAfterAnotherAndTakesNoTapUntilTheLast) {
+  eng::Node& string = Prop("FairyString");
+  auto& row = string.addComponent<game::OpenLightOrder>();
+  std::vector<eng::Node*> bulbs;
+  for (int i = 0; i < 3; ++i) {
+    eng::Node& bulb = Picture(string, "On" + std::to_string(i), "Floor1/fairy_bulb_on");
+    bulb.setActive(false);
+    bulbs.push_back(&bulb);
+    row.lightObjs.push_back(&bulb);
+  }
+  auto lit = [&] {
+    int n = 0;
+    for (eng::Node* b : bulbs) n += b->activeSelf();
+    return n;
+  };
+  step();
+  EXPECT_EQ(lit(), 3);  // all on at once at start
+
+  Tap();
+  EXPECT_TRUE(Heard("clickLight"));
+  EXPECT_EQ(lit(), 2);  // the first goes out with the tap
+  EXPECT_FALSE(row.canClick);
+  Tap();  // refused while the row is switching
+  EXPECT_FALSE(row.isLighting);
+  stepSeconds(0.22);
+  EXPECT_EQ(lit(), 1);
+  stepSeconds(0.22);
+  EXPECT_EQ(lit(), 0);
+  EXPECT_TRUE(row.canClick);
+
+  Tap();
+  EXPECT_EQ(lit(), 1);
+  string.setActive(false);  // the room is left half-way: the row finishes and takes taps again
+  string.setActive(true);
+  EXPECT_EQ(lit(), 3);
+  EXPECT_TRUE(row.canClick);
 }
 
 }  // namespace
