@@ -12,6 +12,7 @@
 #include "input/MyCollButton.h"
 #include "input/TouchItem.h"
 #include "props/OpenCloseDrawer.h"
+#include "props/OpenCloseShelf.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
 #include "props/OpenLightOrder.h"
@@ -166,6 +167,31 @@ TEST_F(OpenCloseTest, ACupboardLetsItsInsideBeUsedOnlyWhileOpen) {
   }
   EXPECT_EQ(told, (std::vector<bool>{true, false}));
   EXPECT_TRUE(Heard("openClothesShelf"));
+}
+
+TEST_F(OpenCloseTest, ALidSwapsItsLooksWithItsOpeningSoundAndSaysEachChange) {
+  eng::Node& lid = Prop("Lid");
+  lid.addComponent<game::MyCollButton>();
+  eng::Node& closed = Picture(lid, "Closed", "Floor1/toilet_lid");
+  eng::Node& opened = Picture(lid, "Opened", "Floor1/toilet_lid_open");
+  auto& shelf = lid.addComponent<game::OpenCloseShelf>();
+  shelf.openShlf_Sound = game::SoundType::openToilet;
+  std::vector<bool> told;
+  shelf.onOpenCloseShelf.add([&told](bool open) { told.push_back(open); });
+  step();
+  EXPECT_FALSE(opened.activeSelf());  // shown shut at start, silently
+  EXPECT_TRUE(closed.activeSelf());
+  EXPECT_TRUE(told.empty());
+  Tap();
+  EXPECT_TRUE(opened.activeSelf());
+  EXPECT_FALSE(closed.activeSelf());
+  EXPECT_TRUE(Heard("openToilet"));
+  stepSeconds(1.5);
+  Tap();
+  EXPECT_FALSE(opened.activeSelf());
+  EXPECT_TRUE(closed.activeSelf());
+  EXPECT_FALSE(Heard("openToilet"));
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(OpenCloseTest, ARowOfLightsSwitchesOneAfterAnotherAndTakesNoTapUntilTheLast) {
