@@ -543,10 +543,14 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
     if (n->isDestroyed() || !n->activeInHierarchy()) continue;
     if (auto* lamp = n->getComponent<game::OpenLight>(); lamp && lamp->hasStarted())
       if (eng::Node* light = lamp->light_SR.live(); light && light->activeSelf() != lamp->IsOn())
-        return broken("prop-look", n, lamp->IsOn() ? "on, but its light is hidden" : "off, but its light shows");
+        return broken("prop-look", n,
+                      lamp->IsOn() ? "on, but its light is hidden" : "off, but its light shows");
     if (auto* cupboard = n->getComponent<game::OpenCloseShelf_Coll>(); cupboard && cupboard->hasStarted())
-      if (eng::Node* closed = cupboard->closed_Obj.live(); closed && closed->activeSelf() == cupboard->isOpened)
-        return broken("prop-look", n, cupboard->isOpened ? "open, but its closed look shows" : "shut, but its closed look is hidden");
+      if (eng::Node* closed = cupboard->closed_Obj.live();
+          closed && closed->activeSelf() == cupboard->isOpened)
+        return broken("prop-look", n,
+                      cupboard->isOpened ? "open, but its closed look shows"
+                                         : "shut, but its closed look is hidden");
   }
   return std::nullopt;
 }
