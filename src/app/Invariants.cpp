@@ -27,6 +27,8 @@
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
+#include "props/OpenCloseShelf_Coll.h"
+#include "props/OpenLight.h"
 #include "props/TellingTime.h"
 #include "scenes/BuildingScroll.h"
 #include "scenes/MyDataInfo.h"
@@ -160,6 +162,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> clocksQuiet();
   std::optional<InvariantBreak> buildingScroll();
   std::optional<InvariantBreak> soundSwitch();
+  std::optional<InvariantBreak> propLooks();
 };
 
 void InvariantChecker::State::gather() {
@@ -558,6 +561,25 @@ std::optional<InvariantBreak> InvariantChecker::State::soundSwitch() {
   return std::nullopt;
 }
 
+// A lamp draws its light exactly while it is on, and a cupboard its closed look exactly while shut,
+// however fast the taps came.
+std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
+  for (eng::Node* n : nodes) {
+    if (n->isDestroyed() || !n->activeInHierarchy()) continue;
+    if (auto* lamp = n->getComponent<game::OpenLight>(); lamp && lamp->hasStarted())
+      if (eng::Node* light = lamp->light_SR.live(); light && light->activeSelf() != lamp->IsOn())
+        return broken("prop-look", n,
+                      lamp->IsOn() ? "on, but its light is hidden" : "off, but its light shows");
+    if (auto* cupboard = n->getComponent<game::OpenCloseShelf_Coll>(); cupboard && cupboard->hasStarted())
+      if (eng::Node* closed = cupboard->closed_Obj.live();
+          closed && closed->activeSelf() == cupboard->isOpened)
+        return broken("prop-look", n,
+                      cupboard->isOpened ? "open, but its closed look shows"
+                                         : "shut, but its closed look is hidden");
+  }
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -581,6 +603,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(clockBreak);
   if (!found) found = buildingScroll();
   if (!found) found = soundSwitch();
+  if (!found) found = propLooks();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

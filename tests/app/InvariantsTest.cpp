@@ -25,6 +25,7 @@
 #include "foundation/RoutineUtils.h"
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
+#include "props/OpenCloseShelf_Coll.h"
 #include "props/TellingTime.h"
 #include "input/TouchFrame.h"
 #include "scenes/SaveReadInfo.h"
@@ -345,6 +346,18 @@ INSTANTIATE_TEST_SUITE_P(
                      return &owl;
                    },
                    1, "clock-quiet"},
+        BrokenCase{"cupboard_open_behind_its_closed_look",  // its door shown again by someone else
+                   [](InvariantsTest& t) {
+                     eng::Node& fridge = t.floor.addChild("Fridge");
+                     eng::Node& closed = fridge.addChild("Closed");
+                     fridge.addChild("Opened");
+                     auto& cupboard = fridge.addComponent<game::OpenCloseShelf_Coll>();
+                     t.playFrames(1);
+                     cupboard.ChangeState(true);
+                     closed.setActive(true);
+                     return &fridge;
+                   },
+                   1, "prop-look"},
         BrokenCase{"character_loose_beside_the_room_floors",  // neither in the panel nor in a container
                    [](InvariantsTest& t) {
                      eng::Node& ground = t.floor.addChild("Ground");
