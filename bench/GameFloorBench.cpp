@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "props/ChangeWeather.h"
+#include "props/MyGlobalLight.h"
 #include "scenes/DontDestory.h"
 
 #ifndef DOLLHOUSE_CONTENT_DIR
@@ -125,5 +127,44 @@ void BM_Floor1Pan(benchmark::State& state) {
   state.SetLabel(std::string(floor.renderer.driverName()));
 }
 BENCHMARK(BM_Floor1Pan)->ArgNames({"autoScale"})->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+
+// The balcony end of Floor1 in a day-night change that never ends: each one starts as the last one's
+// fades finish, so every frame draws the sky, the windows and their night pictures half-faded, the
+// setting sun or rising moon and the full-screen night shade.
+void BM_Floor1DayNightChange(benchmark::State& state) {
+  platform::SdlRenderer::Options options;
+  options.vsync = false;
+  GameFloor floor(options);
+  floor.camera->node().setPosition({68.4f, 0, -10});
+  game::ChangeWeather* weather = floor.rt.findObjectOfType<game::ChangeWeather>();
+  if (!weather) {
+    state.SkipWithError("Floor1 has no day and night");
+    return;
+  }
+  auto frame = [&] {
+    if (weather->isFinished) weather->ChangeDay();
+    floor.rt.step(1.0f / 60);
+  };
+  for (int i = 0; i < 240; ++i) {  // the day and night pictures are rasterised
+    frame();
+    floor.renderer.drawFrame();
+    finishFrame(floor.renderer.handle());
+  }
+  std::vector<double> ms;
+  for (auto _ : state) {
+    frame();
+    auto start = std::chrono::steady_clock::now();
+    floor.renderer.drawFrame();
+    finishFrame(floor.renderer.handle());
+    ms.push_back(msSince(start));
+    state.SetIterationTime(ms.back() / 1000);
+  }
+  reportFrames(state, ms);
+  eng::DrawListBuilder builder(floor.rt, floor.rt.graphics().sprites());
+  state.counters["coverage"] = coverage(builder.build(eng::TargetMapping::identity({1920, 1080})));
+  state.counters["draw_calls"] = double(floor.renderer.lastStats().drawCalls);
+  state.SetLabel(std::string(floor.renderer.driverName()));
+}
+BENCHMARK(BM_Floor1DayNightChange)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
 
 }  // namespace

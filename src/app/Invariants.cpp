@@ -29,7 +29,11 @@
 #include "input/TouchItem.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
+#include "engine/render/SpriteRenderer.h"
+#include "props/ChangeWeather.h"
+#include "props/MyGlobalLight.h"
 #include "props/TellingTime.h"
+#include "scenes/DontDestory.h"
 #include "scenes/BuildingScroll.h"
 #include "scenes/MyDataInfo.h"
 #include "scenes/MyGlobal.h"
@@ -163,6 +167,8 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> buildingScroll();
   std::optional<InvariantBreak> soundSwitch();
   std::optional<InvariantBreak> propLooks();
+  std::optional<InvariantBreak> dayNight();
+  std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
 void InvariantChecker::State::gather() {
@@ -172,6 +178,7 @@ void InvariantChecker::State::gather() {
   shownEffects.clear();
   characters.clear();
   talkingClocks.clear();
+  weathers.clear();
   heldItems = 0;
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
@@ -188,6 +195,7 @@ void InvariantChecker::State::gather() {
       if (auto* clock = dynamic_cast<game::TellingTime*>(c.get()); clock && !clock->isFinished)
         talkingClocks.push_back(clock);
       if (!n.activeInHierarchy()) continue;
+      if (auto* w = dynamic_cast<game::ChangeWeather*>(c.get()); w && w->hasStarted()) weathers.push_back(w);
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
       if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
     }
@@ -580,6 +588,32 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
   return std::nullopt;
 }
 
+// The night shade is a real opacity, and a scene with no change running shows the game's one day or
+// night: its night pictures fully in or out, its day-only and night-only things shown or hidden.
+std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
+  if (game::MyGlobalLight* light = game::MyGlobalLight::Existing(*rt); light && !light->isDestroyed()) {
+    float a = light->Opacity();
+    if (!(a >= 0 && a <= 1)) return broken("shade-opacity", &light->node(), "opacity " + text(a));
+  }
+  game::DontDestory* keeper = game::DontDestory::Existing(*rt);
+  if (!keeper) return std::nullopt;
+  const bool isDay = keeper->isDay;
+  const std::string state = isDay ? "by day" : "by night";
+  for (game::ChangeWeather* w : weathers) {
+    if (!w->isFinished) continue;
+    for (const auto& ref : w->night)
+      if (eng::SpriteRenderer* sr = ref.get(); sr && sr->color.w != (isDay ? 0.0f : 1.0f))
+        return broken("day-night-in-step", &sr->node(), "night picture at opacity " + text(sr->color.w) + " " + state);
+    for (const auto& ref : w->day_Objs)
+      if (eng::Node* n = ref.get(); n && n->activeSelf() != isDay)
+        return broken("day-night-in-step", n, std::string(isDay ? "hidden" : "shown") + " " + state);
+    for (const auto& ref : w->night_Objs)
+      if (eng::Node* n = ref.get(); n && n->activeSelf() == isDay)
+        return broken("day-night-in-step", n, std::string(isDay ? "shown" : "hidden") + " " + state);
+  }
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -604,6 +638,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = buildingScroll();
   if (!found) found = soundSwitch();
   if (!found) found = propLooks();
+  if (!found) found = dayNight();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
@@ -611,6 +646,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   shownEffects.clear();
   characters.clear();
   talkingClocks.clear();
+  weathers.clear();
   return found;
 }
 

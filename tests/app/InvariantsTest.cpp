@@ -26,6 +26,10 @@
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
 #include "props/OpenCloseShelf_Coll.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "props/ChangeWeather.h"
+#include "props/MyGlobalLight.h"
 #include "props/TellingTime.h"
 #include "input/TouchFrame.h"
 #include "scenes/SaveReadInfo.h"
@@ -358,6 +362,32 @@ INSTANTIATE_TEST_SUITE_P(
                      return &fridge;
                    },
                    1, "prop-look"},
+        BrokenCase{"night_window_left_shown_by_day",  // a scene showing night while the game is in day
+                   [](InvariantsTest& t) {
+                     eng::Node& window = t.floor.addChild("Window");
+                     auto& dayPic = window.addComponent<eng::SpriteRenderer>();
+                     eng::Node& night = window.addChild("Night");
+                     auto& nightPic = night.addComponent<eng::SpriteRenderer>();
+                     auto& weather = t.floor.addChild("DayNight").addComponent<game::ChangeWeather>();
+                     weather.haveSunMoon = false;
+                     weather.day = {&dayPic};
+                     weather.night = {&nightPic};
+                     t.playFrames(1);
+                     nightPic.color.w = 1;
+                     return &night;
+                   },
+                   1, "day-night-in-step"},
+        BrokenCase{"night_shade_beyond_opaque",
+                   [](InvariantsTest& t) {
+                     eng::Node& shade = t.floor.addChild("MyGlobalLight");
+                     auto& img = shade.addComponent<eng::Image>();
+                     shade.addComponent<game::MyGlobalLight>();
+                     game::MyGlobalLight::Instance(t.runtime());
+                     t.playFrames(1);
+                     img.color.w = 1.5f;
+                     return &shade;
+                   },
+                   1, "shade-opacity"},
         BrokenCase{"character_loose_beside_the_room_floors",  // neither in the panel nor in a container
                    [](InvariantsTest& t) {
                      eng::Node& ground = t.floor.addChild("Ground");
@@ -448,7 +478,8 @@ INSTANTIATE_TEST_SUITE_P(Floor1, InvariantsScriptTest,
                          ::testing::Values("floor1_drop_into_containers.json", "floor1_fall_and_hop.json",
                                            "floor1_drop_beyond_right_limit.json",
                                            "floor1_full_bench_overflow.json", "floor1_bin_respawn.json",
-                                           "scene_switch_timeline.json", "touch_blocker.json"),
+                                           "scene_switch_timeline.json", "touch_blocker.json",
+                                           "floor1_day_night.json"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            // the script's stem: a name of letters, digits and underscores
                            return std::filesystem::path(info.param).stem().string();
