@@ -7,9 +7,8 @@ class Runtime;
 namespace game {
 
 // A lamp's one step on the room's night shade: switching a light off darkens it by a step, switching
-// one on lightens it. The shade is the first live `MyGlobalLight` of the loaded scenes, reached by its
-// scene method "ChangeLight" (one bool: add darkness); without a shade nothing happens, so lamps work in
-// rooms that have none.
+// one on lightens it (`MyGlobalLight.ChangeLight`, one step); without a shade nothing happens, so lamps
+// work in rooms that have none.
 void ChangeNightShade(eng::Runtime& runtime, bool addDark);
 
 }  // namespace game
