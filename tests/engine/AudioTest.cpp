@@ -428,7 +428,8 @@ TEST(MixerAudioOutput, DecodedClipsBeyondTheBudgetGoLeastRecentlyUsedFirstButNev
   auto* mixer = device.get();
   rt.audio().setOutput(std::move(device));
   std::vector<std::shared_ptr<const eng::AudioClip>> tunes;
-  for (const char* name : {"Sounds/SelectRoom_Bg", "Sounds/Floor1_Bg", "Sounds/Floor2_Bg", "Sounds/Floor3_Bg"})
+  for (const char* name :
+       {"Sounds/SelectRoom_Bg", "Sounds/Floor1_Bg", "Sounds/Floor2_Bg", "Sounds/Floor3_Bg"})
     tunes.push_back(rt.audio().loadClip(name));
   for (auto& t : tunes) ASSERT_TRUE(t);
 

@@ -51,7 +51,10 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(const Options& options,
 }
 
 MixerAudioOutput::MixerAudioOutput(int frequency, int channels, int bytesPerSample, size_t decodedBudget)
-    : frequency_(frequency), channels_(channels), bytesPerSample_(bytesPerSample), decodedBudget_(decodedBudget) {
+    : frequency_(frequency),
+      channels_(channels),
+      bytesPerSample_(bytesPerSample),
+      decodedBudget_(decodedBudget) {
   channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
   Mix_ReserveChannels(1);  // the music channel is never handed out for effects
 }
