@@ -419,6 +419,36 @@ TEST(MixerAudioOutput, EffectsGetMoreChannelsAndNeverTheMusicChannel) {
   EXPECT_EQ(rt.audio().state(next), eng::VoiceState::Stopped);
 }
 
+TEST(MixerAudioOutput, DecodedClipsBeyondTheBudgetGoLeastRecentlyUsedFirstButNeverWhilePlaying) {
+  eng::Runtime rt({kContent.string(), "", 1});
+  std::string error;
+  // Room for about one floor's music decoded.
+  auto device = platform::MixerAudioOutput::open({.driver = "dummy", .decodedBudgetBytes = 12u << 20}, error);
+  ASSERT_TRUE(device) << error;
+  auto* mixer = device.get();
+  rt.audio().setOutput(std::move(device));
+  std::vector<std::shared_ptr<const eng::AudioClip>> tunes;
+  for (const char* name :
+       {"Sounds/SelectRoom_Bg", "Sounds/Floor1_Bg", "Sounds/Floor2_Bg", "Sounds/Floor3_Bg"})
+    tunes.push_back(rt.audio().loadClip(name));
+  for (auto& t : tunes) ASSERT_TRUE(t);
+
+  // The building's music plays all along; each floor's is decoded in turn.
+  eng::VoiceId playing = rt.audio().play(*tunes[0], 1, true, true);
+  for (size_t i = 1; i < tunes.size(); ++i) ASSERT_TRUE(rt.audio().preload(*tunes[i]));
+  EXPECT_TRUE(mixer->decodedSeconds(*tunes[0])) << "the clip playing stays";
+  EXPECT_EQ(rt.audio().state(playing), eng::VoiceState::Playing);
+  EXPECT_TRUE(mixer->decodedSeconds(*tunes[3])) << "the one just decoded stays";
+  EXPECT_FALSE(mixer->decodedSeconds(*tunes[1])) << "the least recently used goes";
+  size_t playingBytes = size_t(*mixer->decodedSeconds(*tunes[0]) * 44100 * 2 * 2);
+  EXPECT_LE(mixer->decodedBytes(), (12u << 20) + playingBytes);
+
+  // A clip let go is decoded again when played, to its whole length.
+  eng::VoiceId again = rt.audio().play(*tunes[1], 1, false, false);
+  EXPECT_EQ(rt.audio().state(again), eng::VoiceState::Playing);
+  EXPECT_NEAR(mixer->decodedSeconds(*tunes[1]).value_or(0), tunes[1]->length, 0.002);
+}
+
 TEST(MixerAudioOutput, PlaysWaveFilesToo) {
   fs::path dir = fs::temp_directory_path() / ("mixer_wav_" + std::to_string(::getpid()));
   writeWav(dir / "resources/Sounds/tone.wav", 22050, 1, 11025);

@@ -47,11 +47,14 @@ std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(const Options& options,
   Uint16 format = 0;
   Mix_QuerySpec(&frequency, &format, &channels);
   return std::unique_ptr<MixerAudioOutput>(
-      new MixerAudioOutput(frequency, channels, SDL_AUDIO_BITSIZE(format) / 8));
+      new MixerAudioOutput(frequency, channels, SDL_AUDIO_BITSIZE(format) / 8, options.decodedBudgetBytes));
 }
 
-MixerAudioOutput::MixerAudioOutput(int frequency, int channels, int bytesPerSample)
-    : frequency_(frequency), channels_(channels), bytesPerSample_(bytesPerSample) {
+MixerAudioOutput::MixerAudioOutput(int frequency, int channels, int bytesPerSample, size_t decodedBudget)
+    : frequency_(frequency),
+      channels_(channels),
+      bytesPerSample_(bytesPerSample),
+      decodedBudget_(decodedBudget) {
   channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
   Mix_ReserveChannels(1);  // the music channel is never handed out for effects
 }
@@ -66,13 +69,37 @@ MixerAudioOutput::~MixerAudioOutput() {
 
 Mix_Chunk* MixerAudioOutput::chunkFor(const eng::AudioClip& clip, std::string& error) {
   std::string key = clip.file.string();
-  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.get();
+  if (auto it = chunks_.find(key); it != chunks_.end()) {
+    it->second.lastUsed = ++uses_;
+    return it->second.chunk.get();
+  }
   ChunkPtr chunk(Mix_LoadWAV(key.c_str()));
   if (!chunk) {
     error = std::string("SDL_mixer cannot decode it: ") + Mix_GetError();
     return nullptr;
   }
-  return chunks_.emplace(std::move(key), std::move(chunk)).first->second.get();
+  makeRoom(chunk->alen);
+  decodedBytes_ += chunk->alen;
+  return chunks_.emplace(std::move(key), Decoded{std::move(chunk), ++uses_}).first->second.chunk.get();
+}
+
+bool MixerAudioOutput::playing(const Mix_Chunk* chunk) const {
+  for (size_t ch = 0; ch < channelOwner_.size(); ++ch)
+    if (Mix_Playing(static_cast<int>(ch)) && Mix_GetChunk(static_cast<int>(ch)) == chunk) return true;
+  return false;
+}
+
+void MixerAudioOutput::makeRoom(size_t incoming) {
+  while (decodedBytes_ + incoming > decodedBudget_) {
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+      if (!playing(it->second.chunk.get()) &&
+          (oldest == chunks_.end() || it->second.lastUsed < oldest->second.lastUsed))
+        oldest = it;
+    if (oldest == chunks_.end()) return;  // everything held is playing
+    decodedBytes_ -= std::min<size_t>(decodedBytes_, oldest->second.chunk->alen);
+    chunks_.erase(oldest);
+  }
 }
 
 bool MixerAudioOutput::prepare(const eng::AudioClip& clip, std::string& error) {
@@ -82,7 +109,7 @@ bool MixerAudioOutput::prepare(const eng::AudioClip& clip, std::string& error) {
 std::optional<double> MixerAudioOutput::decodedSeconds(const eng::AudioClip& clip) const {
   auto it = chunks_.find(clip.file.string());
   if (it == chunks_.end()) return std::nullopt;
-  return double(it->second->alen) / (double(frequency_) * channels_ * bytesPerSample_);
+  return double(it->second.chunk->alen) / (double(frequency_) * channels_ * bytesPerSample_);
 }
 
 int MixerAudioOutput::freeEffectChannel() {

@@ -17,7 +17,9 @@ class Runtime;
 namespace platform {
 
 // The sound device through SDL_mixer. Every clip is decoded whole into a chunk on its first play (or
-// prepare) and kept, so its length is known and starting it again costs nothing. Channel 0 is the
+// prepare) and kept, so its length is known and starting it again costs nothing; when the decoded
+// clips pass a budget, those not playing go, least recently used first (a floor's music is megabytes
+// decoded, and a tour of the floors would otherwise keep every one). Channel 0 is the
 // music channel; effects take the lowest free channel of the rest, and more channels are made when
 // all are busy. Only one can be open at a time, as SDL_mixer has one device.
 class MixerAudioOutput : public eng::AudioOutput {
@@ -28,6 +30,8 @@ class MixerAudioOutput : public eng::AudioOutput {
     int frequency = 44100;
     int channels = 2;  // stereo
     int chunkSize = 1024;
+    // Decoded samples kept beyond the clips playing now.
+    size_t decodedBudgetBytes = 16u << 20;
   };
 
   // Opens the device; null, with the reason in `error`, when it cannot. A machine without a sound card
@@ -49,6 +53,8 @@ class MixerAudioOutput : public eng::AudioOutput {
 
   // The seconds of the clip's decoded samples (bytes / (rate x channels x sample size)), once decoded.
   std::optional<double> decodedSeconds(const eng::AudioClip& clip) const;
+  // Bytes of decoded samples held now.
+  size_t decodedBytes() const { return decodedBytes_; }
   // Channels made so far, the music channel included.
   int channelCount() const { return static_cast<int>(channelOwner_.size()); }
   // The channel a voice plays on, or -1 when it is not playing.
@@ -69,14 +75,24 @@ class MixerAudioOutput : public eng::AudioOutput {
     bool paused = false;
   };
 
-  MixerAudioOutput(int frequency, int channels, int bytesPerSample);
+  struct Decoded {
+    ChunkPtr chunk;
+    uint64_t lastUsed = 0;  // a count of uses, not a time
+  };
+
+  MixerAudioOutput(int frequency, int channels, int bytesPerSample, size_t decodedBudget);
   Mix_Chunk* chunkFor(const eng::AudioClip& clip, std::string& error);
+  bool playing(const Mix_Chunk* chunk) const;
+  // Frees clips not playing, least recently used first, until the rest and `incoming` fit the budget.
+  void makeRoom(size_t incoming);
   int freeEffectChannel();
   const Voice* live(eng::VoiceId voice) const;  // the voice while its channel still plays it
 
   static constexpr int kMusicChannel = 0;
   int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
-  std::unordered_map<std::string, ChunkPtr> chunks_;  // by file
+  size_t decodedBudget_ = 0, decodedBytes_ = 0;
+  uint64_t uses_ = 0;
+  std::unordered_map<std::string, Decoded> chunks_;  // by file
   std::unordered_map<eng::VoiceId, Voice> voices_;
   std::vector<eng::VoiceId> channelOwner_;  // the voice last started on each channel
   eng::VoiceId next_ = 0;

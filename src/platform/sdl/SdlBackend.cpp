@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <thread>
@@ -34,9 +35,17 @@ std::optional<ArgbImage> loadIcon(const std::filesystem::path& file, eng::Log& l
   glm::ivec2 size(kIconPixels);
   return svg->render(size, glm::ivec2(0), size);
 }
+
+// glibc gives each thread that allocates its own heap arena, up to eight per core, and an arena keeps
+// what was freed in it. The raster workers and the GL driver's threads made a dozen or more, each
+// holding megabytes between pictures: two arenas hold the same work in about 35 MB less.
+constexpr int kHeapArenas = 2;
 }  // namespace
 
-SdlBackend::SdlBackend(Options options) : options_(options) {}
+SdlBackend::SdlBackend(Options options) : options_(options) {
+  // Before the backend starts any thread, so that no arena is made beyond the limit.
+  mallopt(M_ARENA_MAX, kHeapArenas);
+}
 
 std::string_view SdlBackend::title(std::string_view language) {
   return language == "zh" ? "电梯小屋" : "Lift House";

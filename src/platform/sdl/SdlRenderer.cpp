@@ -162,6 +162,12 @@ void SdlRenderer::render() {
   // A lowered render scale: the screen is drawn into a smaller texture, scaled up into the window after.
   screenTarget_ = nullptr;
   screenScale_ = 1;
+  if (scale_.scale() >= 1 && scaled_) {
+    // Back at the full resolution: the smaller screen is not kept (a lowered scale makes it again).
+    SDL_DestroyTexture(scaled_);
+    scaled_ = nullptr;
+    scaledSize_ = glm::ivec2(0);
+  }
   if (float s = scale_.scale(); s < 1 && w > 0 && h > 0) {
     glm::ivec2 size(std::max(1, int(std::lround(w * s))), std::max(1, int(std::lround(h * s))));
     if ((screenTarget_ = scaledTarget(size))) {

@@ -62,6 +62,10 @@ SdlWindow::SdlWindow(const Options& options) : offscreen_(options.offscreen) {
   static const bool glKept = SDL_GL_LoadLibrary(nullptr) == 0;
   (void)glKept;
 
+  // The renderer draws flat triangles in order and never tests depth or stencil: without those buffers
+  // a software GL driver holds one screen-sized buffer less (8 MB at 1920x1080).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              std::max(1, options.size.x), std::max(1, options.size.y), flags);
