@@ -78,7 +78,12 @@ void BM_BuildingFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BuildingFirstFrame)->ArgNames({"warm"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingFirstFrame)
+    ->ArgNames({"warm"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EnterFloor1(benchmark::State& state) {
   for (auto _ : state) {
@@ -103,7 +108,8 @@ void BM_EnterFloor1(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longest;
     state.counters["mean_frame_ms"] = total / frames;
     state.counters["texture_mb"] = double(game->renderer.lastStats().textureBytes) / (1 << 20);
-    state.counters["in_floor1"] = game::MyGlobal::Instance(game->rt).ActiveScene_Enum == game::SceneNameType::Floor1;
+    state.counters["in_floor1"] =
+        game::MyGlobal::Instance(game->rt).ActiveScene_Enum == game::SceneNameType::Floor1;
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();

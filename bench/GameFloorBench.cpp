@@ -67,8 +67,7 @@ struct GameFloor {
   platform::SdlRenderer renderer;
   eng::Camera* camera = nullptr;
 
-  explicit GameFloor(platform::SdlRenderer::Options options)
-      : renderer(window, rt, rt.graphics(), options) {
+  explicit GameFloor(platform::SdlRenderer::Options options) : renderer(window, rt, rt.graphics(), options) {
     rt.log().setEnabled(false);
     rt.sceneManager().loadScene("Main", eng::LoadMode::Single);
     for (int i = 0; i < 5; ++i) rt.step(1.0f / 60);
@@ -126,7 +125,13 @@ void BM_Floor1Pan(benchmark::State& state) {
   state.counters["render_scale"] = floor.renderer.lastStats().renderScale;
   state.SetLabel(std::string(floor.renderer.driverName()));
 }
-BENCHMARK(BM_Floor1Pan)->ArgNames({"autoScale"})->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+BENCHMARK(BM_Floor1Pan)
+    ->ArgNames({"autoScale"})
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4);
 
 // The balcony end of Floor1 in a day-night change that never ends: each one starts as the last one's
 // fades finish, so every frame draws the sky, the windows and their night pictures half-faded, the

@@ -44,7 +44,8 @@ struct Floor {
   eng::Node& place(int i, eng::Node*& container, float width = kFloorWidth) {
     eng::Node* parent = container && i % 10 != 0 ? container : root;
     eng::Node& n = parent->addChild("Item" + std::to_string(i));
-    n.setPosition({uniform(-width / 2, width / 2), uniform(-kFloorHeight / 2, kFloorHeight / 2), uniform(-2, 2)});
+    n.setPosition(
+        {uniform(-width / 2, width / 2), uniform(-kFloorHeight / 2, kFloorHeight / 2), uniform(-2, 2)});
     if (i % 10 == 0) container = &n;
     return n;
   }
@@ -103,7 +104,8 @@ void fillBoxes2D(Floor& f, int count) {
   for (int i = 0; i < count; ++i) {
     eng::Node* parent = container && i % 10 != 0 ? container : f.root;
     eng::Node& n = parent->addChild("Item" + std::to_string(i));
-    n.setPosition({f.uniform(-width / 2, width / 2), f.uniform(-kFloorHeight / 2, kFloorHeight / 2), f.uniform(-2, 2)});
+    n.setPosition(
+        {f.uniform(-width / 2, width / 2), f.uniform(-kFloorHeight / 2, kFloorHeight / 2), f.uniform(-2, 2)});
     if (i % 10 == 0) container = &n;
     n.addComponent<eng::BoxCollider2D>().size = {f.uniform(0.3f, 2), f.uniform(0.2f, 1.5f)};
   }
@@ -112,7 +114,8 @@ void fillBoxes2D(Floor& f, int count) {
 std::vector<glm::vec2> pickPoints(float width) {
   std::vector<glm::vec2> points;
   for (int i = 0; i < 64; ++i)
-    points.push_back({-width / 2 + width * float(97 * i % 64 + 0.5f) / 64, -kFloorHeight / 2 + kFloorHeight * float(53 * i % 64 + 0.5f) / 64});
+    points.push_back({-width / 2 + width * float(97 * i % 64 + 0.5f) / 64,
+                      -kFloorHeight / 2 + kFloorHeight * float(53 * i % 64 + 0.5f) / 64});
   return points;
 }
 

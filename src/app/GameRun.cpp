@@ -131,10 +131,12 @@ bool GameRun::runFrame() {
   auto start = std::chrono::steady_clock::now();
   if (interruptRequested() || !backend_.pollEvents(*runtime_)) return false;
   runtime_->step(backend_.nextFrameDelta());
-  stats_.record({.updateMs = runtime_->lastUpdateMs(),
-                 .renderMs = backend_.lastRenderMs(),
-                 .presentMs = backend_.lastPresentMs(),
-                 .frameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()});
+  stats_.record(
+      {.updateMs = runtime_->lastUpdateMs(),
+       .renderMs = backend_.lastRenderMs(),
+       .presentMs = backend_.lastPresentMs(),
+       .frameMs =
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()});
   return !runtime_->quitRequested();
 }
 

@@ -10,6 +10,8 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
+#include "characters/Character.h"
+#include "characters/CharacterPoint.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Preferences.h"
@@ -17,24 +19,22 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/LeftOut.h"
 #include "engine/scene/Node.h"
-#include "foundation/Effect.h"
-#include "characters/Character.h"
-#include "characters/CharacterPoint.h"
 #include "engine/ui/Image.h"
+#include "foundation/Effect.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
-#include "props/OpenCloseShelf_Coll.h"
-#include "props/OpenLight.h"
-#include "engine/render/SpriteRenderer.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
+#include "props/OpenCloseShelf_Coll.h"
+#include "props/OpenLight.h"
 #include "props/TellingTime.h"
-#include "scenes/DontDestory.h"
 #include "scenes/BuildingScroll.h"
+#include "scenes/DontDestory.h"
 #include "scenes/MyDataInfo.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/SaveReadInfo.h"
@@ -109,11 +109,11 @@ bool carriedByCharacter(eng::Node& n) {
 
 // What the checker remembers of one item between checks.
 struct ItemMemory {
-  uint64_t seenAt = 0;                     // the check that last saw it
-  bool colliderSeenOn = false;             // only a collider that was on can be "left off"
-  std::optional<double> colliderOffSince;  // game time
-  std::optional<double> outOfPlaceSince;   // game time
-  std::optional<double> animatingSince;    // game time
+  uint64_t seenAt = 0;                       // the check that last saw it
+  bool colliderSeenOn = false;               // only a collider that was on can be "left off"
+  std::optional<double> colliderOffSince;    // game time
+  std::optional<double> outOfPlaceSince;     // game time
+  std::optional<double> animatingSince;      // game time
   std::optional<double> characterAwaySince;  // game time: a character out of the row and the floor
 };
 
@@ -134,20 +134,20 @@ struct InvariantChecker::State {
     uint64_t seenAt = 0;
   };
   std::unordered_map<uint64_t, Speaking> speaking;  // by the talking clock's object id
-  std::optional<std::string> savedText;               // the saved record last parsed
-  std::optional<std::string> saveError;               // why it did not parse
-  std::optional<float> rideStartY;                    // the building's y when the current lift ride began
+  std::optional<std::string> savedText;             // the saved record last parsed
+  std::optional<std::string> saveError;             // why it did not parse
+  std::optional<float> rideStartY;                  // the building's y when the current lift ride began
 
   eng::Runtime* rt = nullptr;
   std::vector<eng::Node*> nodes;
   std::vector<game::Goods*> goods;
   std::vector<game::Vessel*> vessels;
   std::vector<game::Effect*> shownEffects;
-  std::vector<game::Character*> characters;  // started ones, active or not
+  std::vector<game::Character*> characters;       // started ones, active or not
   std::vector<game::TellingTime*> talkingClocks;  // speaking ones
   int heldItems = 0;
   eng::Node* activeRoot = nullptr;
-  bool haveActiveRoot = false;  // false without MyGlobal: loose items are roots then
+  bool haveActiveRoot = false;        // false without MyGlobal: loose items are roots then
   bool activeFloorHasGround = false;  // the floor shown has a room floor (a "ground" container)
 
   std::optional<InvariantBreak> run(eng::Runtime& runtime);
@@ -202,8 +202,7 @@ void InvariantChecker::State::gather() {
   });
   activeRoot = nullptr;
   haveActiveRoot = false;
-  if (game::MyGlobal* global = game::MyGlobal::Existing(*rt);
-      global && !global->isDestroyed()) {
+  if (game::MyGlobal* global = game::MyGlobal::Existing(*rt); global && !global->isDestroyed()) {
     haveActiveRoot = true;
     activeRoot = global->ActiveScene_Tf();
   }
@@ -408,11 +407,13 @@ std::string InvariantChecker::State::characterPlace(game::Character& c) {
     return "";
   }
   // A floor not built yet has no room floors: a character let go there stays where it was let go.
-  if (!vessel && c.parentVessel.id().isNull() && activeRoot && n.parent() == activeRoot && !activeFloorHasGround)
+  if (!vessel && c.parentVessel.id().isNull() && activeRoot && n.parent() == activeRoot &&
+      !activeFloorHasGround)
     return "";
   if (!vessel)
-    return c.parentVessel.id().isNull() ? "in no container and not in the panel's row: hangs under " + pathOf(n.parent())
-                                        : "names a container that is gone, and hangs under " + pathOf(n.parent());
+    return c.parentVessel.id().isNull()
+               ? "in no container and not in the panel's row: hangs under " + pathOf(n.parent())
+               : "names a container that is gone, and hangs under " + pathOf(n.parent());
   if (!n.isChildOf(vessel->node()))
     return "names the container " + pathOf(&vessel->node()) + " but hangs under " + pathOf(n.parent());
   if (!activeRoot || !vessel->node().isChildOf(*activeRoot) || !vessel->node().activeInHierarchy())
@@ -423,9 +424,10 @@ std::string InvariantChecker::State::characterPlace(game::Character& c) {
 
 std::optional<InvariantBreak> InvariantChecker::State::characterPlaces() {
   if (!haveActiveRoot) return std::nullopt;  // no floors: nothing to be in
-  activeFloorHasGround = activeRoot && std::any_of(vessels.begin(), vessels.end(), [&](game::Vessel* v) {
-                           return v->Mytitle == game::_MyTitleEnum::ground && v->node().isChildOf(*activeRoot);
-                         });
+  activeFloorHasGround =
+      activeRoot && std::any_of(vessels.begin(), vessels.end(), [&](game::Vessel* v) {
+        return v->Mytitle == game::_MyTitleEnum::ground && v->node().isChildOf(*activeRoot);
+      });
   const double now = rt->time().time;
   std::optional<InvariantBreak> first;
   for (game::Character* c : characters) {
@@ -554,7 +556,8 @@ std::optional<InvariantBreak> InvariantChecker::State::buildingScroll() {
 std::optional<InvariantBreak> InvariantChecker::State::soundSwitch() {
   game::AudioManager* audio = rt->findObjectOfType<game::AudioManager>();
   if (!audio) return std::nullopt;
-  if (eng::AudioSource* music = audio->musicAudioSource.get(); music && music->volume() > audio->musicVolume + 1e-4f)
+  if (eng::AudioSource* music = audio->musicAudioSource.get();
+      music && music->volume() > audio->musicVolume + 1e-4f)
     return broken("sound-switch", &audio->node(),
                   "music at " + text(music->volume()) + ", above its volume " + text(audio->musicVolume));
   game::SoundSwitch* sw = rt->findObjectOfType<game::SoundSwitch>();
@@ -581,9 +584,9 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
     if (auto* cupboard = n->getComponent<game::OpenCloseShelf_Coll>(); cupboard && cupboard->hasStarted())
       if (eng::Node* closed = cupboard->closed_Obj.live();
           closed && closed->activeSelf() == cupboard->isOpened)
-        return broken("prop-look", n,
-                      cupboard->isOpened ? "open, but its closed look shows"
-                                         : "shut, but its closed look is hidden");
+        return broken(
+            "prop-look", n,
+            cupboard->isOpened ? "open, but its closed look shows" : "shut, but its closed look is hidden");
   }
   return std::nullopt;
 }
@@ -603,7 +606,8 @@ std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
     if (!w->isFinished) continue;
     for (const auto& ref : w->night)
       if (eng::SpriteRenderer* sr = ref.get(); sr && sr->color.w != (isDay ? 0.0f : 1.0f))
-        return broken("day-night-in-step", &sr->node(), "night picture at opacity " + text(sr->color.w) + " " + state);
+        return broken("day-night-in-step", &sr->node(),
+                      "night picture at opacity " + text(sr->color.w) + " " + state);
     for (const auto& ref : w->day_Objs)
       if (eng::Node* n = ref.get(); n && n->activeSelf() != isDay)
         return broken("day-night-in-step", n, std::string(isDay ? "hidden" : "shown") + " " + state);

@@ -39,5 +39,4 @@ class InvariantChecker {
   std::unique_ptr<State> state_;
 };
 
-
 }  // namespace app

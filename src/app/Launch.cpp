@@ -23,7 +23,8 @@ std::filesystem::path contentDirFor(const Options& options, const EnvLookup& env
   if (options.contentDir) return *options.contentDir;
   if (auto dir = env("DOLLHOUSE_CONTENT")) return *dir;
   std::filesystem::path beside = programDir / "content";
-  std::filesystem::path installed = (programDir / ".." / "share" / "dollhouse" / "content").lexically_normal();
+  std::filesystem::path installed =
+      (programDir / ".." / "share" / "dollhouse" / "content").lexically_normal();
   std::error_code ec;
   if (std::filesystem::is_directory(beside, ec)) return beside;
   return installed;

@@ -103,7 +103,8 @@ const std::vector<OptionInfo>& optionTable() {
          o.lang = std::string(v);
          return std::string();
        }},
-      {"--size", "WxH", "headless: the screen size in pixels (default 1920x1080); in a window: the window's size (default "
+      {"--size", "WxH",
+       "headless: the screen size in pixels (default 1920x1080); in a window: the window's size (default "
        "1280x720), the design letterboxed in it",
        [](Options& o, std::string_view v) {
          auto s = parseSize(v);
@@ -111,7 +112,8 @@ const std::vector<OptionInfo>& optionTable() {
          o.size = *s;
          return std::string();
        }},
-      {"--clock", "HH:MM", "set the device clock to this time of day (24-hour, seconds optional); it runs on with the game",
+      {"--clock", "HH:MM",
+       "set the device clock to this time of day (24-hour, seconds optional); it runs on with the game",
        [](Options& o, std::string_view v) {
          auto t = parseClock(v);
          if (!t) return std::string("expects a time of day HH:MM or HH:MM:SS, such as 08:05");

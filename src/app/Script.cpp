@@ -51,9 +51,8 @@ glm::vec2 pair(const json& j, std::string_view name) {
 std::string fileName(const json& j, std::string_view name) {
   if (!j.is_string() || j.get<std::string>().empty()) bad(inQuotes(name) + " must be a file name");
   const std::filesystem::path file(j.get<std::string>());
-  bool escapes = file.has_root_path() || std::any_of(file.begin(), file.end(), [](const auto& part) {
-                   return part == "..";
-                 });
+  bool escapes = file.has_root_path() ||
+                 std::any_of(file.begin(), file.end(), [](const auto& part) { return part == ".."; });
   if (escapes)
     bad(inQuotes(name) + " must be a file name inside the output folder (no \"..\" and no absolute path)");
   return j.get<std::string>();

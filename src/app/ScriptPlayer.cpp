@@ -75,8 +75,8 @@ bool ScriptPlayer::glide(const std::vector<FingerMove>& fingers, double seconds)
   for (int64_t i = 1; i <= steps; ++i) {
     for (size_t k = 0; k < fingers.size(); ++k) {
       const Target& to = fingers[k].to;
-      glm::vec2 p = glm::mix(from[k], i == steps ? aim(to) : resolveTarget(s_.runtime, to),
-                             float(i) / float(steps));
+      glm::vec2 p =
+          glm::mix(from[k], i == steps ? aim(to) : resolveTarget(s_.runtime, to), float(i) / float(steps));
       s_.runtime.input().fingerMove(fingers[k].finger, p);
       held_[fingers[k].finger] = p;
     }
@@ -119,7 +119,8 @@ ScriptPlayer::Flow ScriptPlayer::run(const TapStep& t) {
 
 ScriptPlayer::Flow ScriptPlayer::run(const DragStep& d) {
   press(d.finger, aim(d.from));
-  if (!frames(1) || !frames(framesFor(d.hold)) || !glide({FingerMove{d.to, d.finger}}, d.seconds)) return Flow::RunEnded;
+  if (!frames(1) || !frames(framesFor(d.hold)) || !glide({FingerMove{d.to, d.finger}}, d.seconds))
+    return Flow::RunEnded;
   s_.runtime.input().fingerUp(d.finger);
   held_.erase(d.finger);
   return frames(1) ? Flow::Next : Flow::RunEnded;

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "audio/SoundSetting.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/Preferences.h"
 #include "engine/reflect/Register.h"
 #include "engine/resource/ResourceCodec.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
-#include "audio/SoundSetting.h"
-#include "engine/io/Preferences.h"
 #include "scenes/DontDestory.h"
 
 namespace game {

@@ -127,8 +127,8 @@ void Character::FindParts() {
   face_UAC = head ? head->getComponentInChildren<eng::Armature>() : nullptr;
   if (head && !face_UAC.get()) Missing("Head/Face armature");
   if (eng::Armature* faces = face_UAC.get())
-    for (CharacterFace face : {CharacterFace::moren, CharacterFace::xiao, CharacterFace::chi, CharacterFace::shuijiao,
-                               CharacterFace::huazhuang})
+    for (CharacterFace face : {CharacterFace::moren, CharacterFace::xiao, CharacterFace::chi,
+                               CharacterFace::shuijiao, CharacterFace::huazhuang})
       if (!faces->hasAnimation(eng::enumName(face)))
         Missing("face animation " + std::string(eng::enumName(face)));
   if (!(banshiChair = FindHelper::FindChild(self, "Sit_Banshi"))) Missing("Sit_Banshi");

@@ -59,7 +59,8 @@ void FitScroll::LayOutRow() {
   for (const auto& child : node().children()) {
     const float w = rule.sized ? WidthOf(*child) : 0;
     cursor += rule.s + w * 0.5f;
-    if (auto* r = child->getComponent<eng::RectTransform>()) r->setAnchoredPosition({cursor, r->anchoredPosition.y});
+    if (auto* r = child->getComponent<eng::RectTransform>())
+      r->setAnchoredPosition({cursor, r->anchoredPosition.y});
     if (Goods* item = child->getComponent<Goods>()) item->endPos = {cursor, defaultLocalY};
     cursor += w * 0.5f + rule.s;
   }

@@ -1,7 +1,6 @@
 #include "foundation/MyUtil.h"
 
 #include "engine/render/SpriteRenderer.h"
-
 #include "engine/scene/Node.h"
 
 namespace game {

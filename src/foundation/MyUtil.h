@@ -6,7 +6,7 @@
 namespace eng {
 class Node;
 class SpriteRenderer;
-}
+}  // namespace eng
 
 namespace game {
 

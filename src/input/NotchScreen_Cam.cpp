@@ -49,8 +49,7 @@ void NotchScreen_Cam::onStart() {
 }
 
 void NotchScreen_Cam::onDestroy() {
-  if (NotchScreen* notch = NotchScreen::Existing(runtime()))
-    notch->onScreenRotate.remove(rotateListener_);
+  if (NotchScreen* notch = NotchScreen::Existing(runtime())) notch->onScreenRotate.remove(rotateListener_);
 }
 
 }  // namespace game

@@ -43,7 +43,6 @@ void TouchFrame::describe(eng::FieldTable<TouchFrame>& t) {
   t.method("SetTouchItemCanUse", &TouchFrame::SetTouchItemCanUse);
 }
 
-
 void TouchFrame::MeasureScreen() {
   int width = runtime().device().screenSize().x;
   centerX_S = static_cast<float>(width / 2);

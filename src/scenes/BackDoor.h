@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "scenes/BackScene.h"
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 #include "foundation/SceneNameType.h"
+#include "scenes/BackScene.h"
 
 namespace eng {
 class Node;

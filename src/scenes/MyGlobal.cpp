@@ -163,7 +163,9 @@ std::shared_ptr<const eng::Template> MyGlobal::EffectTemplate(const std::string&
 }
 
 std::shared_ptr<const eng::Template> MyGlobal::Smoke_Food() { return EffectTemplate("Smoke_Food"); }
-std::shared_ptr<const eng::Template> MyGlobal::ChangeClothes_Effect() { return EffectTemplate("ChangeClothes"); }
+std::shared_ptr<const eng::Template> MyGlobal::ChangeClothes_Effect() {
+  return EffectTemplate("ChangeClothes");
+}
 std::shared_ptr<const eng::Template> MyGlobal::HotSmoke_Effect() { return EffectTemplate("HotSmoke"); }
 std::shared_ptr<const eng::Template> MyGlobal::SmokeChara_Effect() { return EffectTemplate("Smoke_Chara"); }
 std::shared_ptr<const eng::Template> MyGlobal::Smoke_HuaZhuang() { return EffectTemplate("Smoke_HuaZhuang"); }
@@ -171,8 +173,8 @@ std::shared_ptr<const eng::Template> MyGlobal::Drop_Effect() { return EffectTemp
 
 void MyGlobal::ShowEffect(const std::shared_ptr<const eng::Template>& tpl, glm::vec3 position) {
   if (!tpl) return;
-  NodePool::Instance(runtime())
-      .CreateObject(NodePool::TemplateName(*tpl), *tpl, position, glm::quat(1, 0, 0, 0), ActiveScene_Tf());
+  NodePool::Instance(runtime()).CreateObject(NodePool::TemplateName(*tpl), *tpl, position,
+                                             glm::quat(1, 0, 0, 0), ActiveScene_Tf());
 }
 
 eng::Node* MyGlobal::ActiveScene_Tf() const {

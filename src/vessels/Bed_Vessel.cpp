@@ -59,12 +59,9 @@ void Bed_Vessel::ToggleQuilt() {
   isOpened = !isOpened;
   if (button) button->canClick = false;
   eng::Ref<MyCollButton> ref(button);
-  runtime()
-      .tweens()
-      .scaleTo(*q, isOpened ? openScale : glm::vec3(1), kQuiltSeconds)
-      .onComplete([ref] {
-        if (MyCollButton* b = ref.live()) b->canClick = true;
-      });
+  runtime().tweens().scaleTo(*q, isOpened ? openScale : glm::vec3(1), kQuiltSeconds).onComplete([ref] {
+    if (MyCollButton* b = ref.live()) b->canClick = true;
+  });
 }
 
 void Bed_Vessel::HowDoInVessel(Goods& goods, glm::vec3 /*dropPos*/) {

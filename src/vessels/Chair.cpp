@@ -44,8 +44,10 @@ void Chair::SitDown(Character& c) {
   eng::TweenManager& tweens = c.runtime().tweens();
   c.LLeg_Tween.kill();
   c.RLeg_Tween.kill();
-  if (eng::Node* leg = c.LLeg_Tf.get()) c.LLeg_Tween = tweens.localRotateTo(*leg, {0, 0, -kLegBend}, kBendSeconds);
-  if (eng::Node* leg = c.RLeg_Tf.get()) c.RLeg_Tween = tweens.localRotateTo(*leg, {0, 0, kLegBend}, kBendSeconds);
+  if (eng::Node* leg = c.LLeg_Tf.get())
+    c.LLeg_Tween = tweens.localRotateTo(*leg, {0, 0, -kLegBend}, kBendSeconds);
+  if (eng::Node* leg = c.RLeg_Tf.get())
+    c.RLeg_Tween = tweens.localRotateTo(*leg, {0, 0, kLegBend}, kBendSeconds);
 }
 
 }  // namespace game

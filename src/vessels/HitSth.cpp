@@ -123,16 +123,18 @@ void HitSth::RebuildAnim(eng::BoxCollider& itemColl, Vessel* container) {
     if (Vessel* v = containerRef.live()) v->SetVesselCanUse(true);
   };
   eng::TweenHandle grow =
-      tweens.scaleTo(item, scale, 0.5f).setDelay(kRebuildGrowDelay).onComplete([&tweens, goodsRef, itemRef, rest, landed] {
-        eng::Node* n = itemRef.get();
-        if (!n) return;
-        eng::TweenHandle drop =
-            tweens.moveYTo(*n, rest.y, 0.3f).setEase(eng::Ease::OutBounce).onComplete(landed);
-        if (Goods* g = goodsRef.get()) {
-          g->moveY_Tween.kill();
-          g->moveY_Tween = drop;
-        }
-      });
+      tweens.scaleTo(item, scale, 0.5f)
+          .setDelay(kRebuildGrowDelay)
+          .onComplete([&tweens, goodsRef, itemRef, rest, landed] {
+            eng::Node* n = itemRef.get();
+            if (!n) return;
+            eng::TweenHandle drop =
+                tweens.moveYTo(*n, rest.y, 0.3f).setEase(eng::Ease::OutBounce).onComplete(landed);
+            if (Goods* g = goodsRef.get()) {
+              g->moveY_Tween.kill();
+              g->moveY_Tween = drop;
+            }
+          });
   if (goods) {
     goods->scaleTween.kill();
     goods->scaleTween = grow;

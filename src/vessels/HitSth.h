@@ -30,9 +30,9 @@ class HitSth : public MonoSingleton<HitSth> {
  public:
   // Distance at which a released garment goes onto a body.
   static const std::map<_MyTitleEnum, float> hitCharaVesselDis;
-  static constexpr float kInsideDistance = 0.01f;  // a ray hit this close counts as "inside"
+  static constexpr float kInsideDistance = 0.01f;   // a ray hit this close counts as "inside"
   static constexpr float kRebuildGrowDelay = 1.0f;  // a respawned item waits this long, then grows
-  static constexpr float kChairDrop = 0.6f;        // a character sits this much lower on a chair
+  static constexpr float kChairDrop = 0.6f;         // a character sits this much lower on a chair
 
   static void describe(eng::FieldTable<HitSth>& t);
 

@@ -1,5 +1,3 @@
-#include "vessels/HitSth.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +8,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyUtil.h"
 #include "vessels/Goods.h"
+#include "vessels/HitSth.h"
 #include "vessels/MyHelper.h"
 #include "vessels/Vessel.h"
 

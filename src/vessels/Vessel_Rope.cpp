@@ -24,7 +24,8 @@ void Vessel_Rope::describe(eng::FieldTable<Vessel_Rope>& t) { t.field("duration"
 void Vessel_Rope::HowDoInVessel(Goods& goods, glm::vec3 dropPos) {
   auto* c = dynamic_cast<Character*>(&goods);
   if (!c || node().childCount() < 2) {
-    runtime().log().debug("Vessel_Rope " + node().path() + " takes only characters and needs a top and a bottom");
+    runtime().log().debug("Vessel_Rope " + node().path() +
+                          " takes only characters and needs a top and a bottom");
     Vessel::HowDoInVessel(goods, dropPos);
     return;
   }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "characters/Character.h"
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,27 +9,28 @@
 #include "app/Invariants.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "characters/Character.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/StateDump.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/LeftOut.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "foundation/Effect.h"
 #include "foundation/MyEvent.h"
 #include "foundation/RoutineUtils.h"
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
-#include "props/OpenCloseShelf_Coll.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
+#include "input/TouchFrame.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
+#include "props/OpenCloseShelf_Coll.h"
 #include "props/TellingTime.h"
-#include "input/TouchFrame.h"
 #include "scenes/SaveReadInfo.h"
 #include "scenes/Start_Anim.h"
 #include "vessels/StartGetInVessel.h"

@@ -50,7 +50,8 @@ TEST(Options, DefaultsLeaveMachineChoicesOpen) {
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.scene, "Start");
   EXPECT_EQ(o.outDir, ".");
-  EXPECT_FALSE(o.frames || o.seed || o.size || o.lang || o.dataDir || o.contentDir || o.dump || o.script || o.monkey);
+  EXPECT_FALSE(o.frames || o.seed || o.size || o.lang || o.dataDir || o.contentDir || o.dump || o.script ||
+               o.monkey);
 }
 
 TEST(Options, HelpHasAShortFormAndVersionIsAFlag) {

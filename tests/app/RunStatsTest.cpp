@@ -72,7 +72,8 @@ TEST(RunStats, HistogramPrintsAsTheSortedSamples) {
   const Case cases[] = {
       {"update times", [&] { return quick(rng); }},
       {"frame times", [&] { return 16 + spread(rng); }},
-      {"on the rounding edges", [&] { return std::round(spread(rng) * 1000) / 1000 + 0.0005 - rounding(rng) * 1e-3; }},
+      {"on the rounding edges",
+       [&] { return std::round(spread(rng) * 1000) / 1000 + 0.0005 - rounding(rng) * 1e-3; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -148,8 +148,9 @@ TEST(NodeEuler, ReadsBackInZeroTo360) {
   struct Case {
     glm::vec3 set, expected;
   };
-  const Case cases[] = {{{0, 0, -90}, {0, 0, 270}},  {{0, 0, 360}, {0, 0, 0}},    {{0, 0, 450}, {0, 0, 90}},
-                        {{0, 0, 359.5f}, {0, 0, 359.5f}}, {{30, 0, 0}, {30, 0, 0}}, {{0, 45, 10}, {0, 45, 10}}};
+  const Case cases[] = {{{0, 0, -90}, {0, 0, 270}}, {{0, 0, 360}, {0, 0, 0}},
+                        {{0, 0, 450}, {0, 0, 90}},  {{0, 0, 359.5f}, {0, 0, 359.5f}},
+                        {{30, 0, 0}, {30, 0, 0}},   {{0, 45, 10}, {0, 45, 10}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.set.x << "," << c.set.y << "," << c.set.z);
     n.setLocalEuler(c.set);
@@ -168,7 +169,7 @@ TEST(EventTest, ARaiseCallsExactlyTheListenersRegisteredWhenItBegan) {
   eng::ListenerToken second;
   ev.add([&](int) {
     calls.push_back("first");
-    ev.remove(second);                                      // removed during the raise: still called now
+    ev.remove(second);                                     // removed during the raise: still called now
     ev.add([&](int) { calls.push_back("added later"); });  // added during the raise: next raise
   });
   second = ev.add([&](int) { calls.push_back("second"); });

@@ -241,10 +241,12 @@ TEST_F(PreferencesTest, AKeyOfAnotherKindIsSetAsideAndEveryOtherKeyIsKept) {
     EXPECT_TRUE(loggedError(R"(left out the keys "b", "c", "d")"));
     auto aside = damagedFiles();
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(nlohmann::json::parse(read(aside[0])), nlohmann::json::parse(R"({"b": true, "c": {"x": [1]}, "d": null})"));
+    EXPECT_EQ(nlohmann::json::parse(read(aside[0])),
+              nlohmann::json::parse(R"({"b": true, "c": {"x": [1]}, "d": null})"));
     EXPECT_TRUE(loggedError(aside[0].string()));
   }
-  EXPECT_EQ(nlohmann::json::parse(read(file())), nlohmann::json::parse(R"({"a": 1, "data": "{\"GetInRoom\":3}"})"));
+  EXPECT_EQ(nlohmann::json::parse(read(file())),
+            nlohmann::json::parse(R"({"a": 1, "data": "{\"GetInRoom\":3}"})"));
   eng::Preferences next(log_, dir_.string());  // the store is sound again: nothing more is set aside
   EXPECT_EQ(next.getInt("a"), 1);
   EXPECT_EQ(damagedFiles().size(), 1u);

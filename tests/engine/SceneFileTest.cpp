@@ -207,16 +207,18 @@ TEST_F(SceneFileTest, BrokenFilesNameFileLocationAndReason) {
 TEST_F(SceneFileTest, ADamagedTemplateIsLeftOutAndTheRestLoads) {
   write("resources/Floors/Cut.json", R"({"template": {"name": "Cut", "children": [{"name": "Ro)");
   write("resources/Loop.json", R"({"template": {"name": "Loop", "children": [{"template": "Loop"}]}})");
-  write("resources/Nested.json", R"({"template": {"name": "Nested", "children": [{"template": "Floors/Cut"}]}})");
+  write("resources/Nested.json",
+        R"({"template": {"name": "Nested", "children": [{"template": "Floors/Cut"}]}})");
   write("resources/Effect/Puff.json", R"({"template": {"name": "Puff", "children": [{"name": "Cloud"}]}})");
   struct Case {
-    const char* path;      // the node that stands in
+    const char* path;  // the node that stands in
     const char* template_;
-    const char* reason;    // in the stand-in and the log line
+    const char* reason;  // in the stand-in and the log line
   };
   const Case cases[] = {
       {"Room/Cut", "Floors/Cut", "resources/Floors/Cut.json: at line 1, column 55: bad JSON"},
-      {"Room/Loop", "Loop", "resources/Loop.json: at /template/children/0/template: template \"Loop\" contains itself"},
+      {"Room/Loop", "Loop",
+       "resources/Loop.json: at /template/children/0/template: template \"Loop\" contains itself"},
       {"Room/Nested/Cut", "Floors/Cut", "resources/Floors/Cut.json"},  // left out inside a sound template
   };
   eng::Scene& s = load(R"({"roots": [{"name": "Room", "components": [{"type": "FileProbe", "tag": "room",
@@ -239,8 +241,9 @@ TEST_F(SceneFileTest, ADamagedTemplateIsLeftOutAndTheRestLoads) {
   EXPECT_EQ(s.find("Room")->getComponent<FileProbe>()->target.get(), s.find("Room/Cut"));
   bool named = false;
   for (auto& line : rt_->log().recent())
-    named |= line.find("broken.json: at /roots/0/children/0/template: left out the template \"Floors/Cut\", "
-                       "which cannot be read: resources/Floors/Cut.json: at line 1") != std::string::npos;
+    named |= line.find(
+                 "broken.json: at /roots/0/children/0/template: left out the template \"Floors/Cut\", "
+                 "which cannot be read: resources/Floors/Cut.json: at line 1") != std::string::npos;
   EXPECT_TRUE(named);
 
   // The damaged template file itself still fails where it is built on its own (the content check).
@@ -265,8 +268,8 @@ TEST_F(SceneFileTest, ATemplateLoadedForPlayThatCannotBeBuiltGivesNone) {
     EXPECT_EQ(res.instantiate(path), nullptr);
     int said = 0;
     for (auto& line : rt_->log().recent())
-      said += line.starts_with("left out the template \"" + std::string(path) + "\", which cannot be read: resources/" +
-                               path + ".json: at ");
+      said += line.starts_with("left out the template \"" + std::string(path) +
+                               "\", which cannot be read: resources/" + path + ".json: at ");
     EXPECT_EQ(said, 1);
   }
   EXPECT_TRUE(main.roots().empty());

@@ -47,7 +47,9 @@ class RenderFixture : public ::testing::Test {
         graphics(rt.graphics()),
         window({.size = windowSize, .offscreen = true, .title = "render test"}),
         renderer(window, rt, graphics,
-                 {.vsync = false, .textureBudgetBytes = textureBudget, .rasterCacheFolder = contentDir_ / "cache"}) {
+                 {.vsync = false,
+                  .textureBudgetBytes = textureBudget,
+                  .rasterCacheFolder = contentDir_ / "cache"}) {
     rt.createScene("Main");
     camera = &rt.createNode("Camera").addComponent<eng::Camera>();
     camera->node().setPosition({0, 0, -10});

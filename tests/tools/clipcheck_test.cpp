@@ -1,10 +1,10 @@
 // The clip check against small resource folders written here: a complete set of tone clips passes,
 // and each kind of fault is reported, naming the clip at fault.
 
-#include <unistd.h>
 #include "ClipCheck.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -117,7 +117,8 @@ class ClipCheckTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(decoder_->OpenError(), "");
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / ("clipcheck_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
+    root_ = fs::temp_directory_path() /
+            ("clipcheck_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
     Reset();
   }
   void TearDown() override { fs::remove_all(root_); }

@@ -5,14 +5,14 @@
 // pivot. Pictures that fail to load are listed with their error instead of stopping the sheet.
 // Exit status: 0 all pictures drawn, 1 some picture failed, 2 bad usage or unwritable output.
 
-#include "picture.h"
-#include "sheet.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "picture.h"
+#include "sheet.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "picture.h"
 
 #include <librsvg/rsvg.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace contactsheet {
@@ -49,8 +49,9 @@ void checkSvgDimensions(Picture& pic) {
   if (!hasViewBox) {
     pic.warnings.push_back("viewBox missing");
   } else if (hasWidth && hasHeight &&
-             (std::abs(viewBox.width - width.length) > 0.01 || std::abs(viewBox.height - height.length) > 0.01 ||
-              std::abs(viewBox.x) > 0.01 || std::abs(viewBox.y) > 0.01)) {
+             (std::abs(viewBox.width - width.length) > 0.01 ||
+              std::abs(viewBox.height - height.length) > 0.01 || std::abs(viewBox.x) > 0.01 ||
+              std::abs(viewBox.y) > 0.01)) {
     pic.warnings.push_back("viewBox " + formatNumber(viewBox.x) + " " + formatNumber(viewBox.y) + " " +
                            formatNumber(viewBox.width) + " " + formatNumber(viewBox.height) +
                            " does not match the size");
@@ -80,7 +81,8 @@ void loadPng(Picture& pic) {
   cairo_surface_t* surface = cairo_image_surface_create_from_png(pic.path.c_str());
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     // cairo reports a damaged file as "out of memory", which would only mislead
-    pic.error = std::string("not a readable PNG (") + cairo_status_to_string(cairo_surface_status(surface)) + ")";
+    pic.error =
+        std::string("not a readable PNG (") + cairo_status_to_string(cairo_surface_status(surface)) + ")";
     cairo_surface_destroy(surface);
     return;
   }
@@ -157,7 +159,8 @@ std::vector<std::filesystem::path> listPictures(const std::filesystem::path& fol
     for (const auto& e : std::filesystem::directory_iterator(folder)) consider(e);
   }
   std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
-    return std::filesystem::relative(a, folder).generic_string() < std::filesystem::relative(b, folder).generic_string();
+    return std::filesystem::relative(a, folder).generic_string() <
+           std::filesystem::relative(b, folder).generic_string();
   });
   return files;
 }

@@ -8,9 +8,9 @@ namespace contactsheet {
 
 namespace {
 
-constexpr double kPad = 16;       // gap around each cell
-constexpr double kLineH = 15;     // label line height
-constexpr double kMinCellW = 170; // room for the label of a tiny picture
+constexpr double kPad = 16;        // gap around each cell
+constexpr double kLineH = 15;      // label line height
+constexpr double kMinCellW = 170;  // room for the label of a tiny picture
 constexpr double kErrorCellW = 360;
 constexpr double kChecker = 10;
 constexpr double kHeaderH = 36;
@@ -174,8 +174,8 @@ std::string writeSheet(const std::vector<Picture>& pictures, const SheetOptions&
   for (const auto& pic : pictures) cells.push_back(makeCell(pic, options.scale));
   auto [w, h] = layout(cells, options.rowWidthPx);
 
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(w)),
+                                                        static_cast<int>(std::ceil(h)));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     std::string msg = cairo_status_to_string(cairo_surface_status(surface));
     cairo_surface_destroy(surface);

@@ -1,11 +1,11 @@
 // Lays pictures out in rows and paints the contact sheet.
 #pragma once
 
-#include "picture.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "picture.h"
 
 namespace contactsheet {
 

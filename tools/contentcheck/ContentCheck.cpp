@@ -71,8 +71,8 @@ void checkSidecar(const fs::path& file, const std::string& name) {
   if (seen.count > 0)
     throw eng::LoadError(name, "/opaque",
                          "the picture is not opaque there: " + std::to_string(seen.count) +
-                             " see-through pixels outside the holes, the first at " + std::to_string(seen.first.x) +
-                             ", " + std::to_string(seen.first.y));
+                             " see-through pixels outside the holes, the first at " +
+                             std::to_string(seen.first.x) + ", " + std::to_string(seen.first.y));
 }
 
 bool isSidecar(const fs::path& file) {

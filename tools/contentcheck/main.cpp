@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   }
   contentcheck::Report report = contentcheck::checkContent(contentDir);
   for (const std::string& failure : report.failures) std::cout << failure << '\n';
-  std::cout << "contentcheck: " << report.scenes << " scenes, " << report.templates << " templates, " << report.sidecars << " sprite sidecars, "
-            << report.otherJson << " other JSON files in " << contentDir.string() << ": "
+  std::cout << "contentcheck: " << report.scenes << " scenes, " << report.templates << " templates, "
+            << report.sidecars << " sprite sidecars, " << report.otherJson << " other JSON files in "
+            << contentDir.string() << ": "
             << (report.failures.empty() ? "all good" : std::to_string(report.failures.size()) + " failed")
             << '\n';
   return report.failures.empty() ? 0 : 1;

@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/render/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/io/Device.h"
 #include "engine/io/Preferences.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/resource/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"

@@ -2,9 +2,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace eng {
 

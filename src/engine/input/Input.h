@@ -1,8 +1,7 @@
 #pragma once
 #include <array>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace eng {
 
@@ -48,12 +47,12 @@ class Input {
     int id = 0;
     glm::vec2 position{0};
     glm::vec2 lastReported{0};
-    bool began = false;      // Began not yet reported
-    bool lifted = false;     // up received
+    bool began = false;   // Began not yet reported
+    bool lifted = false;  // up received
     bool canceled = false;
   };
   struct KeyState {
-    bool down = false;       // raw state
+    bool down = false;  // raw state
     bool held = false, pressed = false, released = false;
     bool pendingPress = false, pendingRelease = false;
     float heldSeconds = 0;

@@ -117,7 +117,8 @@ class NodeWriter {
       nlohmann::json fields = nlohmann::json::object();
       for (const FieldInfo* f : c->type().allFields()) fields[f->name] = f->write(*c, context_);
       tidyNumbers(fields);
-      nlohmann::json component = {{"type", c->type().name}, {"enabled", c->enabled()}, {"fields", std::move(fields)}};
+      nlohmann::json component = {
+          {"type", c->type().name}, {"enabled", c->enabled()}, {"fields", std::move(fields)}};
       if (auto* r = dynamic_cast<const Renderer*>(c.get())) writeSighting(component, *r, screenFrame_);
       components.push_back(std::move(component));
     }
@@ -139,9 +140,9 @@ class NodeWriter {
 
 // Keys a reader looks for first; the rest follow in alphabetical order.
 constexpr std::string_view kLeadingKeys[] = {
-    "frame", "time",   "drawnFrame",        "scenes", "activeScene", "camera",     "prefs",
-    "log",   "path",   "type",              "enabled", "drawn",      "screenRect", "drawOrder",
-    "active", "activeInHierarchy", "pos",   "localPos", "rot",       "scale"};
+    "frame", "time",     "drawnFrame", "scenes", "activeScene", "camera",    "prefs",  "log",
+    "path",  "type",     "enabled",    "drawn",  "screenRect",  "drawOrder", "active", "activeInHierarchy",
+    "pos",   "localPos", "rot",        "scale"};
 
 size_t keyRank(std::string_view key) {
   for (size_t i = 0; i < std::size(kLeadingKeys); ++i)

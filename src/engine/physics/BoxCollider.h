@@ -1,8 +1,7 @@
 #pragma once
 #include <bit>
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/Types.h"
 #include "engine/physics/BitCompare.h"

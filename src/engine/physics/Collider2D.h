@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/core/Types.h"
 #include "engine/reflect/Register.h"

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Types.h"
 #include "engine/physics/AabbTree.h"
@@ -109,8 +108,8 @@ class ColliderList {
       Vec lo, hi;
       bool inRange = true;
       for (int d = 0; d < T::kDimensions; ++d) {
-        float slack =
-            (std::max(std::fabs(e.cache.lo[d]), std::fabs(e.cache.hi[d])) + std::fabs(e.shift[d])) * kShiftSlack;
+        float slack = (std::max(std::fabs(e.cache.lo[d]), std::fabs(e.cache.hi[d])) + std::fabs(e.shift[d])) *
+                      kShiftSlack;
         lo[d] = e.cache.lo[d] + e.shift[d] - slack;
         hi[d] = e.cache.hi[d] + e.shift[d] + slack;
         inRange &= (std::fabs(lo[d]) < kFarAway) & (std::fabs(hi[d]) < kFarAway);
@@ -195,13 +194,13 @@ class ColliderList {
     T* item = nullptr;  // not owned: a collider removes itself in onDisable, before it is deleted
     Node* node = nullptr;
     uint32_t layerBit = 0;
-    Cache cache{};        // starts out not built
-    int leaf = -1;        // in the tree, when indexed
-    bool indexable = false;  // its box is finite (others are kept in outside_, tested by every search)
-    bool outside = false;    // listed in outside_
-    bool stale = false;      // listed in stale_
-    uint8_t shifts = 0;      // root moves since the last reading (see shiftRoot)
-    Vec shift{0};            // by how much in all
+    Cache cache{};               // starts out not built
+    int leaf = -1;               // in the tree, when indexed
+    bool indexable = false;      // its box is finite (others are kept in outside_, tested by every search)
+    bool outside = false;        // listed in outside_
+    bool stale = false;          // listed in stale_
+    uint8_t shifts = 0;          // root moves since the last reading (see shiftRoot)
+    Vec shift{0};                // by how much in all
     const Node* root = nullptr;  // the scene root above the node at the last reading
     uint64_t readAt = 0;
   };

@@ -1,9 +1,8 @@
 #pragma once
 #include <cmath>
+#include <glm/glm.hpp>
 #include <optional>
 #include <span>
-
-#include <glm/glm.hpp>
 
 // Plane geometry behind the 2D colliders, in world units. Rays take a unit direction and answer the
 // distance along it.

@@ -101,8 +101,8 @@ void Physics::noteChanged(Node& node, bool transformOnly) {
   // A clean world matrix is the one the colliders below were read with (a move since would have
   // been queued), so the move can be measured from it.
   bool rootMove = transformOnly && !node.parent() && !node.worldDirty_;
-  moved_.push_back({&node, rootMove, rootMove ? node.world_ : glm::mat4(1), boxes_.readCount(),
-                    shapes_.readCount()});
+  moved_.push_back(
+      {&node, rootMove, rootMove ? node.world_ : glm::mat4(1), boxes_.readCount(), shapes_.readCount()});
 }
 
 void Physics::forget(Node& node) {
@@ -301,7 +301,9 @@ std::vector<Collider2D*> Physics::collectOverlaps(uint32_t layerMask, glm::vec2 
   {
     ColliderList<Collider2D>::Walk walk(shapes_);
     prepare(shapes_, shapeFieldsFrame_);
-    auto meets = [&](const glm::vec2& boxLo, const glm::vec2& boxHi) { return boxesMeet(boxLo, boxHi, lo, hi); };
+    auto meets = [&](const glm::vec2& boxLo, const glm::vec2& boxHi) {
+      return boxesMeet(boxLo, boxHi, lo, hi);
+    };
     forCandidates(shapes_, meets, [&](size_t i) {
       if (!onLayer(shapes_, i, layerMask)) return true;
       const Collider2D::Cache& c = shapes_.snapshot(i);
@@ -356,7 +358,9 @@ void Physics::queryBounds2D(const Bounds& box, uint32_t layerMask,
   glm::vec2 lo(box.min()), hi(box.max());
   ColliderList<Collider2D>::Walk walk(shapes_);
   prepare(shapes_, shapeFieldsFrame_);
-  auto meets = [&](const glm::vec2& boxLo, const glm::vec2& boxHi) { return boxesMeet(boxLo, boxHi, lo, hi); };
+  auto meets = [&](const glm::vec2& boxLo, const glm::vec2& boxHi) {
+    return boxesMeet(boxLo, boxHi, lo, hi);
+  };
   forCandidates(shapes_, meets, [&](size_t i) {
     if (!onLayer(shapes_, i, layerMask)) return true;  // also skips one an earlier visit switched off
     if (!boundsOverlap(shapes_.snapshot(i), lo, hi) || shapes_.at(i)->isDestroyed()) return true;

@@ -2,10 +2,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Types.h"
 #include "engine/physics/BoxCollider.h"

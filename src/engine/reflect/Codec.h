@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
+#include <glm/glm.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/reflect/EnumNames.h"

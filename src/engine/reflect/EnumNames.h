@@ -7,12 +7,15 @@
 namespace eng {
 
 // Enumerations that scene files and dumps write by name specialise this with a table:
-//   template <> struct EnumNames<Color> { static constexpr std::pair<Color, std::string_view> table[] = {...}; };
+//   template <> struct EnumNames<Color> { static constexpr std::pair<Color, std::string_view> table[] =
+//   {...}; };
 template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::table; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::table;
+};
 
 template <NamedEnum E>
 std::string_view enumName(E value) {

@@ -31,7 +31,8 @@ class FieldTable {
   }
 
   FieldTable& method(std::string name, void (T::*fn)()) {
-    info_.methods.push_back({std::move(name), [fn](Component& c, const std::any*) { (static_cast<T&>(c).*fn)(); }});
+    info_.methods.push_back(
+        {std::move(name), [fn](Component& c, const std::any*) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
 
@@ -64,11 +65,11 @@ TypeInfo makeTypeInfo(const char* name) {
 }  // namespace eng
 
 // Registers a component type declared with ENG_COMPONENT; use once in its .cpp, inside its namespace.
-#define ENG_REGISTER_COMPONENT(Type)                                                 \
-  const ::eng::TypeInfo& Type::staticType() {                                       \
-    static const ::eng::TypeInfo info = ::eng::makeTypeInfo<Type>(#Type);           \
-    return info;                                                                    \
-  }                                                                                 \
-  namespace {                                                                       \
+#define ENG_REGISTER_COMPONENT(Type)                                                                    \
+  const ::eng::TypeInfo& Type::staticType() {                                                           \
+    static const ::eng::TypeInfo info = ::eng::makeTypeInfo<Type>(#Type);                               \
+    return info;                                                                                        \
+  }                                                                                                     \
+  namespace {                                                                                           \
   [[maybe_unused]] const bool registered_##Type = (::eng::TypeRegistry::add(Type::staticType()), true); \
   }

@@ -2,10 +2,9 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -34,7 +33,7 @@ struct TypeInfo {
   std::string name;
   const TypeInfo* base = nullptr;
   std::function<std::unique_ptr<Component>(Runtime&)> create;  // empty for abstract types
-  std::vector<FieldInfo> fields;                                 // own fields, in declaration order
+  std::vector<FieldInfo> fields;                               // own fields, in declaration order
   std::vector<MethodInfo> methods;
 
   bool isA(const TypeInfo& other) const {

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/core/Types.h"
 #include "engine/reflect/Register.h"
@@ -32,7 +31,7 @@ class Camera : public Component {
   // Set in code (a photo, a floor thumbnail): the camera draws into this texture every frame instead
   // of the screen.
   std::shared_ptr<RenderTexture> targetTexture;
-  float nearClipPlane = 0.3f;        // rays from the screen start this far along the view
+  float nearClipPlane = 0.3f;  // rays from the screen start this far along the view
   float farClipPlane = 1000.0f;
 
   static void describe(FieldTable<Camera>& t);

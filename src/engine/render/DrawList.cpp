@@ -72,7 +72,8 @@ constexpr size_t kMaxCutPieces = 12;
 constexpr size_t kMaxPieces = 256;
 
 // The pieces of an upright item, its picture coordinates and colour carried over, as triangles.
-std::vector<DrawVertex> cutInto(const DrawVertex* quad, const glm::vec4& bounds, const std::vector<glm::vec4>& pieces) {
+std::vector<DrawVertex> cutInto(const DrawVertex* quad, const glm::vec4& bounds,
+                                const std::vector<glm::vec4>& pieces) {
   // Upright and unturned: u follows x and v follows y, each linearly (a flip only reverses them).
   const DrawVertex *lo = quad, *hi = quad;
   for (int k = 1; k < 6; ++k) {

@@ -63,8 +63,9 @@ struct DrawPass {
   void batch();
   // Drops the items that opaque items drawn after them (in this pass or in `inFront`, output pixels of
   // opaque things drawn later over the same target) hide wholly, and the clear when they fill the
-  // viewport; an upright item they hide in part is cut down to the parts that show. Adds what this pass hides of earlier passes (its opaque rectangles cut to its viewport,
-  // the viewport itself when it clears) to inFront.
+  // viewport; an upright item they hide in part is cut down to the parts that show. Adds what this pass hides
+  // of earlier passes (its opaque rectangles cut to its viewport, the viewport itself when it clears) to
+  // inFront.
   void cullHidden(std::vector<glm::vec4>& inFront);
   // How many runs of equal batch keys the items make (0 when empty): the draw calls they need.
   size_t batchRuns() const;
@@ -80,6 +81,5 @@ struct DrawList {
   // DrawPass::cullHidden for every pass, the later passes on the same target in front of the earlier.
   void cullHidden();
 };
-
 
 }  // namespace eng

@@ -2,8 +2,8 @@
 
 namespace eng {
 
-std::optional<std::vector<glm::vec4>> uncoveredParts(const glm::vec4& rect, const std::vector<glm::vec4>& cover,
-                                                     size_t maxPieces) {
+std::optional<std::vector<glm::vec4>> uncoveredParts(const glm::vec4& rect,
+                                                     const std::vector<glm::vec4>& cover, size_t maxPieces) {
   std::vector<glm::vec4> left, next;
   if (!isEmptyRect(rect)) left.push_back(rect);
   for (const glm::vec4& c : cover) {

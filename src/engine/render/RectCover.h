@@ -16,7 +16,8 @@ inline glm::vec4 intersectRects(const glm::vec4& a, const glm::vec4& b) {
 
 // The parts of `rect` outside every rectangle of `cover`, as rectangles that do not overlap; none
 // when they would be more than maxPieces (the caller then keeps the rectangle whole).
-std::optional<std::vector<glm::vec4>> uncoveredParts(const glm::vec4& rect, const std::vector<glm::vec4>& cover,
+std::optional<std::vector<glm::vec4>> uncoveredParts(const glm::vec4& rect,
+                                                     const std::vector<glm::vec4>& cover,
                                                      size_t maxPieces = 64);
 
 // Whether `rect` lies wholly inside the union of `cover` (false when that takes too many pieces to tell).

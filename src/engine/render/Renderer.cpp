@@ -21,8 +21,10 @@ bool isUprightQuad(std::span<const DrawVertex> corners, std::span<const uint16_t
   int seen = 0;  // one bit per corner of the box
   for (const DrawVertex& v : corners) {
     if (v.color != corners[0].color) return false;
-    bool left = std::abs(v.position.x - bounds.x) < kSlack, right = std::abs(v.position.x - bounds.z) < kSlack;
-    bool top = std::abs(v.position.y - bounds.y) < kSlack, bottom = std::abs(v.position.y - bounds.w) < kSlack;
+    bool left = std::abs(v.position.x - bounds.x) < kSlack,
+         right = std::abs(v.position.x - bounds.z) < kSlack;
+    bool top = std::abs(v.position.y - bounds.y) < kSlack,
+         bottom = std::abs(v.position.y - bounds.w) < kSlack;
     if (!(left || right) || !(top || bottom)) return false;
     seen |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
   }
@@ -55,7 +57,9 @@ std::vector<glm::vec4> opaqueRectsOf(const Sprite& picture, std::span<const Draw
   }
   glm::vec2 uvSpan = hi->uv - lo->uv;
   if (std::abs(uvSpan.x) < 1e-6f || std::abs(uvSpan.y) < 1e-6f) return {};
-  auto toPixels = [&](glm::vec2 uv) { return lo->position + (uv - lo->uv) / uvSpan * (hi->position - lo->position); };
+  auto toPixels = [&](glm::vec2 uv) {
+    return lo->position + (uv - lo->uv) / uvSpan * (hi->position - lo->position);
+  };
   std::vector<glm::vec4> holes;
   for (const glm::vec4& h : picture.holes) {
     glm::vec2 a = toPixels({h.x, h.y}), b = toPixels({h.z, h.w});

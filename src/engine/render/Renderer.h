@@ -6,8 +6,8 @@
 #include <span>
 
 #include "engine/core/Types.h"
-#include "engine/render/ScreenSightings.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/ScreenSightings.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

@@ -34,7 +34,8 @@ SpriteSidecar readSpriteSidecar(std::istream& in) {
            std::all_of(r.begin(), r.end(), [](const nlohmann::json& x) { return x.is_number(); });
   };
   if (auto opaque = data.find("opaque"); opaque != data.end()) {
-    const nlohmann::json* except = opaque->is_object() && opaque->contains("except") ? &(*opaque)["except"] : nullptr;
+    const nlohmann::json* except =
+        opaque->is_object() && opaque->contains("except") ? &(*opaque)["except"] : nullptr;
     if (opaque->is_boolean()) {
       facts.opaque = opaque->get<bool>();
     } else if (except && except->is_array() && std::all_of(except->begin(), except->end(), rect)) {
@@ -51,7 +52,8 @@ SpriteSidecar readSpriteSidecar(std::istream& in) {
 std::vector<glm::vec4> SpriteSidecar::holesOf(glm::vec2 pixelSize) const {
   std::vector<glm::vec4> out;
   if (pixelSize.x <= 0 || pixelSize.y <= 0) return out;
-  for (const glm::vec4& h : holes) out.push_back(glm::vec4(h.x, h.y, h.x + h.z, h.y + h.w) / glm::vec4(pixelSize, pixelSize));
+  for (const glm::vec4& h : holes)
+    out.push_back(glm::vec4(h.x, h.y, h.x + h.z, h.y + h.w) / glm::vec4(pixelSize, pixelSize));
   return out;
 }
 

@@ -62,19 +62,19 @@ class Component : public Object {
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
-  bool live_ = false;              // onEnable has run without a matching onDisable
-  int64_t updateSlot_ = -1;        // index in the runtime's update list while live
-  uint64_t enableSerial_ = 0;      // order of enabling, for the update order
+  bool live_ = false;          // onEnable has run without a matching onDisable
+  int64_t updateSlot_ = -1;    // index in the runtime's update list while live
+  uint64_t enableSerial_ = 0;  // order of enabling, for the update order
 };
 
 }  // namespace eng
 
 // Declares a component type's reflection. Put it first in the class body; register the type in its
 // .cpp with ENG_REGISTER_COMPONENT. Fields come from an optional `static void describe(FieldTable<T>&)`.
-#define ENG_COMPONENT(Type, Base)                                            \
- public:                                                                     \
-  using Super = Base;                                                        \
-  static const ::eng::TypeInfo& staticType();                                \
-  const ::eng::TypeInfo& type() const override { return staticType(); }      \
-                                                                             \
+#define ENG_COMPONENT(Type, Base)                                       \
+ public:                                                                \
+  using Super = Base;                                                   \
+  static const ::eng::TypeInfo& staticType();                           \
+  const ::eng::TypeInfo& type() const override { return staticType(); } \
+                                                                        \
  private:

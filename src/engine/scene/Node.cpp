@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
-
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/Ref.h"

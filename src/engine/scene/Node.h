@@ -1,12 +1,11 @@
 #pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
@@ -82,7 +81,9 @@ class Node : public Object {
   glm::vec3 lossyScale() const;
   const glm::mat4& localToWorld() const;
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-  glm::vec3 transformPoint(const glm::vec3& local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
+  glm::vec3 transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1));
+  }
   glm::vec3 inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocal() * glm::vec4(world, 1));
   }

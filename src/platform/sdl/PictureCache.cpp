@@ -1,7 +1,6 @@
 #include "platform/sdl/PictureCache.h"
 
 #include <SDL.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -332,7 +331,8 @@ void PictureCache::collect(double budgetMs) {
     RasterResult result = workers_->take(t->pending);
     t->pending.reset();
     finish(it->second, *t, std::move(result));
-    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() > budgetMs)
+    if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >
+        budgetMs)
       break;
   }
 }

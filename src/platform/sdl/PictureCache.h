@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +54,7 @@ class PictureCache {
     glm::vec4 textureUv{0, 0, 1, 1};  // where it lies in its texture (an atlas page holds many)
     bool opaque = false;              // every pixel fully opaque: may be drawn without blending
     bool failed = false;
-    int page = -1;  // index in pages_ when it lives in an atlas page
+    int page = -1;                  // index in pages_ when it lives in an atlas page
     RasterWorkers::Ticket pending;  // being rasterised
   };
   struct Picture {

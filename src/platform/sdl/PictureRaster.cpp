@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 // A bitmap file as straight-alpha ARGB8888, scaled to fullSize when it differs.
-std::optional<ArgbImage> loadBitmap(const std::filesystem::path& file, glm::ivec2 fullSize, std::string& error) {
+std::optional<ArgbImage> loadBitmap(const std::filesystem::path& file, glm::ivec2 fullSize,
+                                    std::string& error) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     error = IMG_GetError();
@@ -20,7 +21,8 @@ std::optional<ArgbImage> loadBitmap(const std::filesystem::path& file, glm::ivec
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
   if (argb && (argb->w != fullSize.x || argb->h != fullSize.y)) {
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, fullSize.x, fullSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* scaled =
+        SDL_CreateRGBSurfaceWithFormat(0, fullSize.x, fullSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
     if (scaled) {
       SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
       SDL_BlitScaled(argb, nullptr, scaled, nullptr);
@@ -37,8 +39,8 @@ std::optional<ArgbImage> loadBitmap(const std::filesystem::path& file, glm::ivec
   image.height = argb->h;
   image.pixels.resize(size_t(argb->w) * size_t(argb->h));
   for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&image.pixels[size_t(y) * argb->w], static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch,
-                size_t(argb->w) * 4);
+    std::memcpy(&image.pixels[size_t(y) * argb->w],
+                static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch, size_t(argb->w) * 4);
   SDL_FreeSurface(argb);
   return image;
 }

@@ -117,7 +117,8 @@ std::vector<uint8_t> encodeRasterFile(const RasterKey& key, const ArgbImage& ima
 }
 
 std::optional<ArgbImage> decodeRasterFile(std::span<const uint8_t> bytes, const RasterKey& key) {
-  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return std::nullopt;
   Reader r{bytes, sizeof kMagic};
   if (r.u32() != kVersion) return std::nullopt;
   RasterKey stored = readKey(r);

@@ -78,9 +78,7 @@ void SdlBackend::attach(eng::Runtime& rt) {
 
   // The game keeps its design screen and the window letterboxes it, whatever shape the window takes.
   input_ = std::make_unique<SdlInput>(
-      [this, &rt] {
-        return ScreenMapping::ofWindow(window_->handle(), rt.device().screenSize());
-      },
+      [this, &rt] { return ScreenMapping::ofWindow(window_->handle(), rt.device().screenSize()); },
       SdlInput::Options{.screenFollowsWindow = false});
   screenshots_ = std::make_unique<SdlScreenshots>(*renderer_);
   rt.onDraw.add([this] { renderer_->drawFrame(); });
@@ -110,7 +108,8 @@ bool SdlBackend::pollEvents(eng::Runtime& rt) {
 float SdlBackend::nextFrameDelta() {
   auto now = Clock::now();
   if (lastFrame_) {
-    auto due = *lastFrame_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
+    auto due = *lastFrame_ +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kFrameSeconds));
     if (now < due) {
       std::this_thread::sleep_until(due);
       now = Clock::now();

@@ -1,9 +1,9 @@
 #pragma once
 #include <chrono>
 #include <glm/glm.hpp>
-#include <string_view>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/Backend.h"
 

@@ -239,7 +239,8 @@ void SdlRenderer::drawFrame() {
   render();
   auto drawn = std::chrono::steady_clock::now();
   SDL_RenderPresent(renderer_);
-  lastPresentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
+  lastPresentMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
 }
 
 void SdlRenderer::drawList(const eng::DrawList& list) {

@@ -1,7 +1,7 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <glm/glm.hpp>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +28,10 @@ class SdlWindow;
 
 // Draws a runtime's cameras into its window with SDL's renderer: the accelerated one when it can be
 // made, else the software one (with a log line). Pictures are rasterised on worker threads ahead of
-// their first draw and kept in a PictureCache (small ones share atlas pages). Each camera's draw list, culled and sorted by the
-// engine, is batched by texture and drawn with SDL_RenderGeometry: upright pictures at their own size
-// are snapped to whole pixels and sampled nearest (sharp, and cheap on a software rasteriser), turned
-// or scaled ones filtered linearly. Also the runtime's GraphicsDevice: render textures, read-back.
+// their first draw and kept in a PictureCache (small ones share atlas pages). Each camera's draw list, culled
+// and sorted by the engine, is batched by texture and drawn with SDL_RenderGeometry: upright pictures at
+// their own size are snapped to whole pixels and sampled nearest (sharp, and cheap on a software rasteriser),
+// turned or scaled ones filtered linearly. Also the runtime's GraphicsDevice: render textures, read-back.
 class SdlRenderer : public eng::GraphicsDevice {
  public:
   struct Options {
@@ -47,8 +47,8 @@ class SdlRenderer : public eng::GraphicsDevice {
   struct Stats {
     size_t passes = 0, items = 0, drawCalls = 0, triangles = 0;
     size_t textureBytes = 0, textures = 0;
-    size_t pictures = 0;  // file pictures rasterised and held
-    size_t pending = 0;   // rasterisations asked for and not yet textures
+    size_t pictures = 0;    // file pictures rasterised and held
+    size_t pending = 0;     // rasterisations asked for and not yet textures
     float renderScale = 1;  // share of the window's resolution the screen was drawn at
   };
 

@@ -23,9 +23,9 @@ bool unseenDriver(const char* driver) {
 
 void setIcon(SDL_Window* window, const ArgbImage& icon) {
   if (icon.width <= 0 || icon.height <= 0) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
-      SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width, icon.height,
+                                         32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return;  // the window keeps the system's icon
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);

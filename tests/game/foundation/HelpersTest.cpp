@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Register.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "foundation/FindHelper.h"
 #include "foundation/MyPath.h"
 #include "foundation/MyUtil.h"
 #include "foundation/UIChange.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/input/Input.h"
 #include "game/foundation/GameFixture.h"
 
 namespace {

@@ -184,27 +184,38 @@ TEST_F(SaveReadInfoTest, ADamagedRecordKeepsEverySoundPartAndSetsTheRestAsideBes
     std::vector<std::string> dropped;  // where, in the set-aside file
   };
   const Case cases[] = {
-      {"a count given as text", with(R"("GetInRoom":"5")"), visitedBut([](MyDataInfo& i) { i.GetInRoom = 0; }),
+      {"a count given as text",
+       with(R"("GetInRoom":"5")"),
+       visitedBut([](MyDataInfo& i) { i.GetInRoom = 0; }),
        {"GetInRoom"}},
-      {"a floor that is no scene", with(R"("furnitureDatas":{"Floor7":[],"Floor3":[)" + sofaText + "]}"),
-       visited, {"furnitureDatas.Floor7"}},
+      {"a floor that is no scene",
+       with(R"("furnitureDatas":{"Floor7":[],"Floor3":[)" + sofaText + "]}"),
+       visited,
+       {"furnitureDatas.Floor7"}},
       {"one bad furniture of a floor",
        with(R"("furnitureDatas":{"Floor3":[)" + sofaText + R"(,{"pos_W":[1,2]},)" + sofaText + "]}"),
        visitedBut([](MyDataInfo& i) { i.furnitureDatas[SceneNameType::Floor3].push_back(sofa()); }),
        {"furnitureDatas.Floor3[1]"}},
-      {"a floor that is no list", with(R"("furnitureDatas":{"Floor3":[)" + sofaText + R"(],"Floor2":7})"),
-       visited, {"furnitureDatas.Floor2"}},
-      {"furniture that is no object", with(R"("furnitureDatas":[1])"),
-       visitedBut([](MyDataInfo& i) { i.furnitureDatas.clear(); }), {"furnitureDatas"}},
-      {"several bad members", with(R"("firstInGame":null,"beginnerLead":"yes","storeVersion_ios":3)"),
+      {"a floor that is no list",
+       with(R"("furnitureDatas":{"Floor3":[)" + sofaText + R"(],"Floor2":7})"),
+       visited,
+       {"furnitureDatas.Floor2"}},
+      {"furniture that is no object",
+       with(R"("furnitureDatas":[1])"),
+       visitedBut([](MyDataInfo& i) { i.furnitureDatas.clear(); }),
+       {"furnitureDatas"}},
+      {"several bad members",
+       with(R"("firstInGame":null,"beginnerLead":"yes","storeVersion_ios":3)"),
        visitedBut([](MyDataInfo& i) {
          i.firstInGame = false;
          i.beginnerLead = false;
          i.storeVersion_ios.reset();
        }),
        {"firstInGame", "beginnerLead", "storeVersion_ios"}},
-      {"a fraction and a number too large", with(R"("GetInRoom":2.5,"OpenGameTimes":1e12)"),
-       visitedBut([](MyDataInfo& i) { i.GetInRoom = 0; }), {"GetInRoom", "OpenGameTimes"}},
+      {"a fraction and a number too large",
+       with(R"("GetInRoom":2.5,"OpenGameTimes":1e12)"),
+       visitedBut([](MyDataInfo& i) { i.GetInRoom = 0; }),
+       {"GetInRoom", "OpenGameTimes"}},
       {"not JSON", R"({"GetInRoom":3,)", MyDataInfo::FirstRun(), {}},
       {"not an object", "[1,2,3]", MyDataInfo::FirstRun(), {}},
   };
@@ -251,8 +262,9 @@ TEST_F(SaveReadInfoTest, ADamagedRecordKeepsEverySoundPartAndSetsTheRestAsideBes
 
 // The strict reader, used where a record must be whole (the dump, the invariants), still refuses them.
 TEST_F(SaveReadInfoTest, TheStrictReaderRefusesAnyDamage) {
-  for (const char* text : {R"({"GetInRoom":"three"})", R"({"furnitureDatas":{"Floor9":[]}})",
-                           R"({"furnitureDatas":{"Floor1":[{"pos_W":{"x":1e39}}]}})", R"({"firstInGame":null})"})
+  for (const char* text :
+       {R"({"GetInRoom":"three"})", R"({"furnitureDatas":{"Floor9":[]}})",
+        R"({"furnitureDatas":{"Floor1":[{"pos_W":{"x":1e39}}]}})", R"({"firstInGame":null})"})
     EXPECT_THROW(MyDataInfo::fromJsonText(text), std::invalid_argument) << text;
 }
 

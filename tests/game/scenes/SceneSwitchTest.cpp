@@ -6,18 +6,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
+#include "engine/reflect/EnumNames.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/LeftOut.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/scenes/SceneSwitchFixture.h"
 #include "platform/services/Services.h"
-#include "engine/ui/Button.h"
 #include "scenes/Back_Btn.h"
-#include "scenes/MyUI.h"
-#include "engine/reflect/EnumNames.h"
 #include "scenes/FloorButton.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/LeftOut.h"
-#include "engine/text/TextRenderer.h"
+#include "scenes/MyUI.h"
 #include "scenes/OutsideServices.h"
 
 namespace {
@@ -215,7 +215,8 @@ TEST_F(SceneSwitchTest, AFloorThatCouldNotBeReadIsGreyedAndRefusesTheTapWithASou
   EXPECT_EQ(buttons[0]->node().getComponent<eng::SpriteRenderer>()->color, eng::Color(1));
   ASSERT_TRUE(buttons[1]->locked);
   const float shade = game::FloorButton::kLockedShade;
-  EXPECT_EQ(buttons[1]->node().getComponent<eng::SpriteRenderer>()->color, eng::Color(shade, shade, shade, 1));
+  EXPECT_EQ(buttons[1]->node().getComponent<eng::SpriteRenderer>()->color,
+            eng::Color(shade, shade, shade, 1));
   EXPECT_EQ(buttons[1]->node().find("Number")->getComponent<eng::TextRenderer>()->color,
             eng::Color(0.7f * shade, 0.3f * shade, 0.2f * shade, 1));
 
@@ -264,7 +265,8 @@ TEST_F(SceneSwitchTest, AnUnusableBackControlWaitsForTheNextLoadingScreen) {
   EXPECT_FALSE(button.interactable);
   back.Click();
   step();
-  for (auto& item : game::AudioManager::Instance(rt()).SourceItems) EXPECT_TRUE(item->IsFree()) << item->audioname;
+  for (auto& item : game::AudioManager::Instance(rt()).SourceItems)
+    EXPECT_TRUE(item->IsFree()) << item->audioname;
   stepSeconds(3.1);
   EXPECT_EQ(shownRoots(), std::vector<std::string>{"Floor1"});
 

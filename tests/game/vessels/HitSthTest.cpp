@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterHand.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "game/vessels/VesselFixture.h"
 #include "vessels/HitSth.h"
-#include "characters/CharacterHand.h"
 #include "vessels/ICharaVesselPar.h"
 
 namespace {
