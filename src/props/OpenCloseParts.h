@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -22,6 +23,9 @@ struct OpenClosePictures {
   // Fills in the pictures not set yet from the owner's descendants.
   void Find(const eng::Component& owner);
   void Show(bool open) const;
+  // Calls `toggle` on a tap of the owner's own button, or else of a button on each of the two
+  // pictures; an owner with neither is named in the log.
+  void ListenToButtons(const eng::Component& owner, std::function<void()> toggle) const;
 };
 
 }  // namespace game

@@ -1,12 +1,9 @@
 #include "props/OpenCloseShelf.h"
 
-#include <vector>
-
 #include "audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Node.h"
-#include "input/MyCollButton.h"
 #include "props/OpenCloseParts.h"
 
 namespace game {
@@ -28,14 +25,7 @@ void OpenCloseShelf::onStart() {
   pictures.Find(*this);
   opened_Obj = pictures.opened;
   closed_Obj = pictures.closed;
-  std::vector<MyCollButton*> buttons;
-  if (MyCollButton* own = getComponent<MyCollButton>())
-    buttons.push_back(own);
-  else
-    for (eng::Node* look : {opened_Obj.live(), closed_Obj.live()})
-      if (MyCollButton* b = look ? look->getComponent<MyCollButton>() : nullptr) buttons.push_back(b);
-  if (buttons.empty()) runtime().log().warning(node().name() + " has no button to open it");
-  for (MyCollButton* b : buttons) b->OnMouseClick.add(*this, [this] { Toggle(); });
+  pictures.ListenToButtons(*this, [this] { Toggle(); });
   Init(isOpened);
 }
 

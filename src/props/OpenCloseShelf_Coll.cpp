@@ -6,7 +6,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "input/MyCollButton.h"
 #include "input/TouchItem.h"
 #include "props/OpenCloseParts.h"
 #include "vessels/Vessel.h"
@@ -30,15 +29,7 @@ void OpenCloseShelf_Coll::onStart() {
   pictures.Find(*this);
   opened_Obj = pictures.opened;
   closed_Obj = pictures.closed;
-  // The cupboard's own button, or else a button on each of its two looks.
-  std::vector<MyCollButton*> buttons;
-  if (MyCollButton* own = getComponent<MyCollButton>())
-    buttons.push_back(own);
-  else
-    for (eng::Node* look : {opened_Obj.live(), closed_Obj.live()})
-      if (MyCollButton* b = look ? look->getComponent<MyCollButton>() : nullptr) buttons.push_back(b);
-  if (buttons.empty()) runtime().log().warning(node().name() + " has no button to open it");
-  for (MyCollButton* b : buttons) b->OnMouseClick.add(*this, [this] { Toggle(); });
+  pictures.ListenToButtons(*this, [this] { Toggle(); });
   Show(isOpened);
 }
 

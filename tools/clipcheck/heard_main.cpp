@@ -2,12 +2,12 @@
 // should. It finds each clip's opening in a recording of the device (SDL's disk driver: signed 16-bit
 // samples at the game's mixer rate and channels).
 //
-//   heard RECORDING SPEC...
-//   SPEC  FILE[|FILE...]@FROM-TO   one of the files starts between FROM and TO seconds
-//         FILE@+FROM-TO            ... counted from where the clip of the spec before it starts (a slow
-//                                  run starts everything later: the order and the gaps are what hold)
-//         !FILE@FROM-TO            the file does not start then (a clip that was not played)
-// Exit 0 when every spec holds, 1 when one does not, 2 on bad input.
+//   heard RECORDING EXPECTED...
+//   EXPECTED  FILE[|FILE...]@FROM-TO   one of the files starts between FROM and TO seconds
+//             FILE@+FROM-TO            ... counted from where the clip expected before it starts (a
+//                                      slow run starts everything later: the order and gaps hold)
+//             !FILE@FROM-TO            the file does not start then (a clip that was not played)
+// Exit 0 when every expectation holds, 1 when one does not, 2 on bad input.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -30,32 +30,33 @@ constexpr double kHeard = 0.6;
 // The opening compared: a longer one suffers from music fading in.
 constexpr double kOpening = 0.4;
 
-struct Spec {
+struct Expected {
   bool absent = false;
   bool relative = false;
   std::vector<std::string> files;
   double from = 0, to = 0;
 };
 
-bool Parse(const std::string& text, Spec& spec) {
+bool Parse(const std::string& text, Expected& expected) {
   std::string s = text;
   if (!s.empty() && s[0] == '!') {
-    spec.absent = true;
+    expected.absent = true;
     s.erase(0, 1);
   }
   auto at = s.rfind('@');
   if (at == std::string::npos) return false;
   std::size_t times = at + 1;
   if (times < s.size() && s[times] == '+') {
-    spec.relative = true;
+    expected.relative = true;
     ++times;
   }
-  if (std::sscanf(s.c_str() + times, "%lf-%lf", &spec.from, &spec.to) != 2 || spec.to < spec.from)
+  if (std::sscanf(s.c_str() + times, "%lf-%lf", &expected.from, &expected.to) != 2 ||
+      expected.to < expected.from)
     return false;
   std::stringstream files(s.substr(0, at));
   for (std::string f; std::getline(files, f, '|');)
-    if (!f.empty()) spec.files.push_back(f);
-  return !spec.files.empty();
+    if (!f.empty()) expected.files.push_back(f);
+  return !expected.files.empty();
 }
 
 }  // namespace
@@ -92,20 +93,20 @@ int main(int argc, char** argv) {
   std::cout << "heard: " << recording.size() / double(kRate) << " s recorded\n";
 
   int failed = 0;
-  double previous = 0;  // where the clip of the spec before starts
+  double previous = 0;  // where the clip expected before this one starts
   for (int a = 2; a < argc; ++a) {
-    Spec spec;
-    if (!Parse(argv[a], spec)) {
-      std::cerr << "heard: cannot read the spec \"" << argv[a] << "\"\n";
+    Expected expected;
+    if (!Parse(argv[a], expected)) {
+      std::cerr << "heard: cannot read the expectation \"" << argv[a] << "\"\n";
       return 2;
     }
-    if (spec.relative) {
-      spec.from += previous;
-      spec.to += previous;
+    if (expected.relative) {
+      expected.from += previous;
+      expected.to += previous;
     }
     std::string bestFile;
     clipcheck::Onset best{0, -2};
-    for (const std::string& file : spec.files) {
+    for (const std::string& file : expected.files) {
       auto decoded = decoder.Decode(file);
       if (auto* why = std::get_if<std::string>(&decoded)) {
         std::cerr << "heard: cannot decode " << file << ": " << *why << "\n";
@@ -117,14 +118,15 @@ int main(int argc, char** argv) {
         return 2;
       }
       // Searched at a quarter of the rate: fast, and high enough for the notes of music.
-      auto onset = clipcheck::FindOnset(recording, clip.samples, kRate, spec.from, spec.to, kOpening, 4);
+      auto onset =
+          clipcheck::FindOnset(recording, clip.samples, kRate, expected.from, expected.to, kOpening, 4);
       if (onset && onset->score > best.score) {
         best = *onset;
         bestFile = file;
       }
     }
     bool heard = best.score >= kHeard;
-    bool ok = heard != spec.absent;
+    bool ok = heard != expected.absent;
     std::cout << (ok ? "ok  " : "BAD ") << argv[a] << ": best " << (bestFile.empty() ? "none" : bestFile)
               << " at " << best.seconds << " s, score " << best.score << (heard ? " (heard)" : " (not heard)")
               << "\n";
