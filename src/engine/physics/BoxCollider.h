@@ -60,11 +60,15 @@ class BoxCollider : public Component {
   bool cacheHolds(const Cache& c, const glm::mat4& world) const {
     bool sameAxes = true;
     for (int i = 0; i < 4; ++i) sameAxes &= sameBits<sizeof(glm::vec3)>(&world[i][0], &c.axes[i]);
-    return sameAxes & sameBits<sizeof center>(&center, &c.center) & sameBits<sizeof size>(&size, &c.size);
+    sameAxes &= sameBits<sizeof center>(&center, &c.center);
+    sameAxes &= sameBits<sizeof size>(&size, &c.size);
+    return sameAxes;
   }
   // The fields alone, for the check of a frame (the node's moves are reported).
   bool fieldsHold(const Cache& c) const {
-    return sameBits<sizeof center>(&center, &c.center) & sameBits<sizeof size>(&size, &c.size);
+    bool same = sameBits<sizeof center>(&center, &c.center);
+    same &= sameBits<sizeof size>(&size, &c.size);
+    return same;
   }
   void buildCache(Cache& c, const glm::mat4& world) const;
   Cache currentCache() const;
