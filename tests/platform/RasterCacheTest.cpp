@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,3 +150,32 @@ TEST_F(RasterCacheTest, WorkersHandInEveryJobCancelledOrNot) {
 }
 
 }  // namespace
+
+TEST_F(RasterCacheTest, PruningDropsTheLeastRecentlyUsedEntriesAndDeadPiecesButNothingElse) {
+  RasterCache cache(dir);
+  std::vector<RasterKey> keys;
+  for (int i = 0; i < 4; ++i) {
+    keys.push_back(RasterKey{uint64_t(100 + i), {16, 16}, {0, 0}, {16, 16}, 1});
+    ASSERT_TRUE(cache.write(keys.back(), image(16, 16)));
+    // Entry i was last used 4 - i hours ago.
+    fs::last_write_time(cache.fileOf(keys.back()), fs::file_time_type::clock::now() - std::chrono::hours(4 - i));
+  }
+  ASSERT_TRUE(cache.read(keys[0]));  // the oldest is used now, so it stays
+  fs::path leftover = dir / "0123456789abcdef.raster.part7-1";
+  writeAll(leftover, {1, 2, 3});
+  fs::last_write_time(leftover, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::path foreign = dir / "notes.txt";
+  writeAll(foreign, std::vector<uint8_t>(5000, 7));
+
+  uint64_t entryBytes = fs::file_size(cache.fileOf(keys[0]));
+  uint64_t removed = cache.prune(2 * entryBytes);
+
+  EXPECT_EQ(removed, 2 * entryBytes + 3);
+  EXPECT_TRUE(cache.read(keys[0]));
+  EXPECT_FALSE(cache.read(keys[1]));
+  EXPECT_FALSE(cache.read(keys[2]));
+  EXPECT_TRUE(cache.read(keys[3]));
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_TRUE(fs::exists(foreign));
+  EXPECT_EQ(cache.prune(2 * entryBytes), 0u);
+}

@@ -1,7 +1,9 @@
 #include "platform/sdl/RasterCache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -166,7 +168,60 @@ std::optional<ArgbImage> RasterCache::read(const RasterKey& key) const {
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return decodeRasterFile(bytes, key);
+  auto image = decodeRasterFile(bytes, key);
+  if (image) {
+    // The file's time is when it was last used, which is what pruning goes by.
+    std::error_code ignored;
+    fs::last_write_time(fileOf(key), fs::file_time_type::clock::now(), ignored);
+  }
+  return image;
+}
+
+uint64_t RasterCache::prune(uint64_t budgetBytes) const {
+  if (!enabled()) return 0;
+  struct Entry {
+    fs::path file;
+    fs::file_time_type used;
+    uint64_t bytes;
+  };
+  std::vector<Entry> entries;
+  std::vector<fs::path> leftovers;
+  uint64_t total = 0;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code statError;
+    if (!it->is_regular_file(statError)) continue;
+    const fs::path& file = it->path();
+    std::string name = file.filename().string();
+    if (name.find(".raster.part") != std::string::npos) {
+      // Older than a minute: no live writer still holds it.
+      auto age = fs::file_time_type::clock::now() - it->last_write_time(statError);
+      if (!statError && age > std::chrono::minutes(1)) leftovers.push_back(file);
+      continue;
+    }
+    if (file.extension() != ".raster") continue;  // not ours: never touched
+    uint64_t bytes = it->file_size(statError);
+    auto used = it->last_write_time(statError);
+    if (statError) continue;
+    entries.push_back({file, used, bytes});
+    total += bytes;
+  }
+  uint64_t removed = 0;
+  for (const fs::path& file : leftovers) {
+    std::error_code sizeError, removeError;
+    uint64_t bytes = fs::file_size(file, sizeError);
+    if (fs::remove(file, removeError) && !sizeError) removed += bytes;
+  }
+  if (total <= budgetBytes) return removed;
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+  for (const Entry& e : entries) {
+    if (total <= budgetBytes) break;
+    std::error_code removeError;
+    if (!fs::remove(e.file, removeError)) continue;
+    total -= e.bytes;
+    removed += e.bytes;
+  }
+  return removed;
 }
 
 bool RasterCache::write(const RasterKey& key, const ArgbImage& image) const {

@@ -55,6 +55,11 @@ class RasterCache {
   bool write(const RasterKey& key, const ArgbImage& image) const;
   std::filesystem::path fileOf(const RasterKey& key) const;
 
+  // Keeps the folder under a size: the entries used longest ago go first (a read marks an entry as
+  // used), and so do pieces of writes that a killed run left behind. Returns the bytes removed.
+  uint64_t prune(uint64_t budgetBytes) const;
+  static constexpr uint64_t kDefaultBudget = 256ull << 20;
+
  private:
   std::filesystem::path folder_;
 };

@@ -19,7 +19,12 @@ struct RasterWorkers::Pending {
 };
 
 RasterWorkers::RasterWorkers(RasterCache cache, unsigned threads) : cache_(std::move(cache)) {
-  for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+  for (unsigned i = 0; i < threads; ++i)
+    threads_.emplace_back([this, first = i == 0] {
+      // The disk cache is kept to its size off the main thread, before this run adds to it.
+      if (first) cache_.prune(RasterCache::kDefaultBudget);
+      work();
+    });
 }
 
 RasterWorkers::~RasterWorkers() {
