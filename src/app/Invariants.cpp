@@ -168,6 +168,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> soundSwitch();
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
+  std::optional<InvariantBreak> doorMarks();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
@@ -618,6 +619,18 @@ std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
   return std::nullopt;
 }
 
+// A character sent through a door is marked only while its switch is on screen: the arrival clears the
+// mark, and a mark left over would move the character at some later switch.
+std::optional<InvariantBreak> InvariantChecker::State::doorMarks() {
+  game::DontDestory* keeper = game::DontDestory::Existing(*rt);
+  if (!keeper || keeper->IsSwitching()) return std::nullopt;
+  for (game::Character* c : characters)
+    if (c->isThroughDoor)
+      return broken("door-mark-after-switch", &c->node(),
+                    "still marked as going through a door with no switch on screen");
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -643,6 +656,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = soundSwitch();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
+  if (!found) found = doorMarks();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
