@@ -25,6 +25,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "foundation/Effect.h"
+#include "guide/HintHand.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
@@ -169,6 +170,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
   std::optional<InvariantBreak> doorMarks();
+  std::optional<InvariantBreak> guideOver();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
@@ -631,6 +633,17 @@ std::optional<InvariantBreak> InvariantChecker::State::doorMarks() {
   return std::nullopt;
 }
 
+// Once the saved state says the first-run guide is over, its hand is never seen again.
+std::optional<InvariantBreak> InvariantChecker::State::guideOver() {
+  game::SaveReadInfo* save = game::SaveReadInfo::Existing(*rt);
+  if (!save || save->DataInfo().beginnerLead) return std::nullopt;
+  game::HintHand* hand = rt->findObjectOfType<game::HintHand>();
+  if (hand && hand->node().activeInHierarchy())
+    return broken("guide-hand-after-the-end", &hand->node(),
+                  "shown though the saved state says the guide is over");
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -657,6 +670,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = propLooks();
   if (!found) found = dayNight();
   if (!found) found = doorMarks();
+  if (!found) found = guideOver();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
