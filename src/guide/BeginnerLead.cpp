@@ -73,6 +73,13 @@ void BeginnerLead::OnLoadSceneDone(SceneNameType scene) {
 }
 
 void BeginnerLead::LeadInBuilding() {
+  if (!MyGlobal::Instance(runtime()).CanEnter(kLeadFloor)) {
+    // The floor it leads to was left out (its file is damaged): the building plays without the guide,
+    // which waits for a run that can lead there.
+    runtime().log().debug("BeginnerLead: the floor to lead to cannot be entered, no guide this time");
+    TakeAway();
+    return;
+  }
   BuildingScroll* scroll = scrollRect.live();
   eng::Node* moved = content.live();
   // The building starts at the roof, held still, with every floor locked and dimmed.
@@ -202,7 +209,12 @@ void BeginnerLead::DoneLead() {
   info.firstInGame = false;
   info.beginnerLead = false;
   SaveReadInfo::Instance(rt).CreateJson();
+  TakeAway();
+}
 
+void BeginnerLead::TakeAway() {
+  eng::Runtime& rt = runtime();
+  if (isDestroyed()) return;
   if (BuildingScroll* scroll = scrollRect.live()) scroll->setEnabled(true);
   MyEvent& hub = MyEvent::Instance(rt);
   hub.GetMyData.remove(getMyData_);

@@ -84,6 +84,8 @@ class BeginnerLead : public MonoSingleton<BeginnerLead> {
   void PointAt(glm::vec3 worldPos, bool mirrored);
   void HideHand();
   void SetFloorsClickable(bool canClick);
+  // Unlocks everything the guide locked and removes the guide's nodes, without saving.
+  void TakeAway();
 
   eng::ListenerToken getMyData_, loadSceneDone_, closeLoading_;
   eng::RoutineHandle buildingCoro_;

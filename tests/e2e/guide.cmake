@@ -60,3 +60,15 @@ dollhouse_e2e_dump(guide_second_run later dumps/later.json CHECKS
   "/nodes[Main/SelectRoom/LiftPanel/Floor1Button]/components[FloorButton]/fields/canClick" == true)
 dollhouse_e2e_dump(guide_second_run floor1 dumps/floor1.json CHECKS
   /activeScene == Floor1  "${GUIDE_SAVED}" contains "\"beginnerLead\":false")
+
+# A first run whose Floor1 was left out (its file is damaged): the guide cannot lead there, so it stands
+# aside at once without recording an end; the building scrolls and the other floors can be entered.
+dollhouse_e2e(guide_damaged_floor FRESH_DATA
+  ARGS --headless --content ${DAMAGED_CONTENT} --scene Main --frames 120 --dump end.json
+  DUMP end.json CHECKS
+    /activeScene == SelectRoom  "/nodes[Main/HintHand]" absent  "/nodes[${GUIDE_MASK}]" absent
+    "/nodes[Main/SelectRoom]/components[BuildingScroll]/enabled" == true
+    "/nodes[Main/SelectRoom/Building]/localPos/1" ~= -2.7
+    "/nodes[Main/SelectRoom/LiftPanel/Floor2Button]/components[FloorButton]/fields/canClick" == true
+    "${GUIDE_SAVED}" contains "\"beginnerLead\":true")
+set_tests_properties(e2e.guide_damaged_floor PROPERTIES FIXTURES_REQUIRED e2e_damaged_content)
