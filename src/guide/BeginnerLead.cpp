@@ -55,11 +55,17 @@ void BeginnerLead::onStart() {
     rt.destroy(node());
     return;
   }
+  Instance(rt);  // registered, so that Leading finds it
   HideHand();
   MyEvent& hub = MyEvent::Instance(rt);
   getMyData_ = hub.GetMyData.add(*this, [this] { OnGetMyData(); });
   loadSceneDone_ = hub.LoadSceneDone.add(*this, [this](SceneNameType scene) { OnLoadSceneDone(scene); });
   closeLoading_ = hub.CloseLoading.add(*this, [this](SceneNameType scene) { OnCloseLoading(scene); });
+}
+
+BeginnerLead* BeginnerLead::Leading(eng::Runtime& rt) {
+  BeginnerLead* lead = Existing(rt);
+  return lead && !lead->isDestroyed() ? lead : nullptr;
 }
 
 void BeginnerLead::OnLoadSceneDone(SceneNameType scene) {

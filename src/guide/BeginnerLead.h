@@ -31,9 +31,11 @@ class SR_FloorItem;
 // closing the catalog ends the guide. The end is kept in the saved state, and from then on the guide and
 // its hand are gone at every start.
 //
-// The catalog drives the steps on the floor through CatalogOpened, BedDraggedOut and CatalogClosed (and
-// StartDragHint / EndDragHint for the bed's demonstration). A floor without a catalog button
-// (`furniture_Btn` unset) has nothing to show: the round then ends on arriving there.
+// The catalog drives the steps on the floor through CatalogOpened and CatalogClosed (and StartDragHint
+// for the bed's demonstration, once its list has slid in); the bed's entry carries a
+// Lead_BanshiFurniture, which stops the demonstration when pressed and calls BedDraggedOut, reading the
+// entry's IDragOutEntry. A floor without a catalog button (`furniture_Btn` unset) has nothing to show:
+// the round then ends on arriving there.
 class BeginnerLead : public MonoSingleton<BeginnerLead> {
   ENG_COMPONENT(BeginnerLead, MonoSingleton<BeginnerLead>)
 
@@ -56,6 +58,9 @@ class BeginnerLead : public MonoSingleton<BeginnerLead> {
   eng::Ref<eng::Button> furnitureHintBtn;     // the catalog's help button, not usable during the guide
   eng::TweenHandle hintHandMoveTween;
   eng::RoutineHandle dragHintCoro;
+
+  // The guide while it runs, or null: what the catalog asks before it drives a step.
+  static BeginnerLead* Leading(eng::Runtime& rt);
 
   // The hand shows a drag from startPos to endPos (world), over and over.
   void StartDragHint(glm::vec3 startPos, glm::vec3 endPos);

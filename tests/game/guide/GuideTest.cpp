@@ -2,14 +2,26 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/PointerEventData.h"
 #include "foundation/MyEvent.h"
 #include "game/foundation/GameFixture.h"
 #include "guide/BeginnerLead.h"
 #include "guide/HintHand.h"
+#include "guide/IDragOutEntry.h"
+#include "guide/Lead_BanshiFurniture.h"
 #include "scenes/DontDestory.h"
 #include "scenes/SaveReadInfo.h"
 
 namespace {
+
+// A catalog entry whose furniture is out once `out` is set.
+struct BedEntry : eng::Component, game::IDragOutEntry {
+  ENG_COMPONENT(BedEntry, eng::Component)
+ public:
+  bool out = false;
+  bool IsDragOut() const override { return out; }
+};
+ENG_REGISTER_COMPONENT(BedEntry)
 
 // A hand as the game's content makes it: the tilting finger "Hand" and the burst "ClickHint".
 class GuideTest : public gametest::GameFixture {
@@ -60,8 +72,9 @@ TEST_F(GuideTest, TheHandTapsOverAndOverAndStandsUprightWhenStopped) {
 
 // The catalog's round with a catalog button on the floor: arriving from the building, the hand taps on
 // the button from the other side (mirrored) and the floor is blocked; the drag demonstration carries
-// the hand from the bed to the room and hides it, again and again; closing the catalog without the bed
-// dragged out still ends the guide and saves the cleared flags, and the next start removes the guide.
+// the hand from the bed to the room and hides it, again and again, until the bed entry is pressed; the
+// bed let go out of the catalog sends the hand back to the button; closing the catalog ends the guide
+// and saves the cleared flags, and the next start removes the guide at once.
 TEST_F(GuideTest, ClosingTheCatalogEndsTheGuideForGood) {
   eng::Node& button = main().addRoot("CatalogButton");
   button.setPosition({8, -4, 0});
@@ -101,9 +114,40 @@ TEST_F(GuideTest, ClosingTheCatalogEndsTheGuideForGood) {
   EXPECT_TRUE(hand->node().activeSelf());
   EXPECT_NEAR(hand->node().position().x, 4, 1e-3);
 
+  // The child presses the bed entry: the demonstration stops. A drag that stays on the entry changes
+  // nothing when let go; one that brings the bed out sends the hand to the button to close the catalog.
+  eng::Node& entryNode = main().addRoot("bedroom_ins_01");
+  auto& entry = entryNode.addComponent<BedEntry>();
+  auto& leadEntry = entryNode.addComponent<game::Lead_BanshiFurniture>();
+  eng::Node& dragMask = main().addRoot("DragMask");
+  eng::Node& closeMask = main().addRoot("CloseMask");
+  closeMask.setActive(false);
+  lead.furnitureLeadMask = &dragMask;
+  lead.furnitureLeadMask2 = &closeMask;
+  step();
+  eng::PointerEventData press;
+  leadEntry.onPointerDown(press);
+  EXPECT_FALSE(hand->node().activeSelf());
+  stepSeconds(4);
+  EXPECT_FALSE(hand->node().activeSelf());
+  leadEntry.onDrag(press);
+  leadEntry.onPointerUp(press);
+  EXPECT_FALSE(hand->node().activeSelf());
+  leadEntry.onPointerDown(press);
+  entry.out = true;
+  leadEntry.onDrag(press);
+  entry.out = false;  // the entry forgets it as it is let go
+  leadEntry.onPointerUp(press);
+  EXPECT_TRUE(hand->node().activeSelf());
+  EXPECT_FLOAT_EQ(hand->node().position().x, 8);
+  EXPECT_FLOAT_EQ(hand->node().localScale().x, -1);
+  EXPECT_FALSE(dragMask.activeSelf());
+  EXPECT_TRUE(closeMask.activeSelf());
+
   lead.CatalogClosed();
   step();
   EXPECT_FALSE(blocker.activeSelf());
+  EXPECT_FALSE(closeMask.activeSelf());
   EXPECT_EQ(main().find("BeginnerLead"), nullptr);
   EXPECT_EQ(main().find("HintHand"), nullptr);
   const game::MyDataInfo& info = game::SaveReadInfo::Instance(rt()).DataInfo();
