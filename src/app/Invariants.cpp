@@ -25,6 +25,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "foundation/Effect.h"
+#include "guide/HintHand.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
@@ -168,6 +169,8 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> soundSwitch();
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
+  std::optional<InvariantBreak> doorMarks();
+  std::optional<InvariantBreak> guideOver();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
@@ -618,6 +621,29 @@ std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
   return std::nullopt;
 }
 
+// A character sent through a door is marked only while its switch is on screen: the arrival clears the
+// mark, and a mark left over would move the character at some later switch.
+std::optional<InvariantBreak> InvariantChecker::State::doorMarks() {
+  game::DontDestory* keeper = game::DontDestory::Existing(*rt);
+  if (!keeper || keeper->IsSwitching()) return std::nullopt;
+  for (game::Character* c : characters)
+    if (c->isThroughDoor)
+      return broken("door-mark-after-switch", &c->node(),
+                    "still marked as going through a door with no switch on screen");
+  return std::nullopt;
+}
+
+// Once the saved state says the first-run guide is over, its hand is never seen again.
+std::optional<InvariantBreak> InvariantChecker::State::guideOver() {
+  game::SaveReadInfo* save = game::SaveReadInfo::Existing(*rt);
+  if (!save || save->DataInfo().beginnerLead) return std::nullopt;
+  game::HintHand* hand = rt->findObjectOfType<game::HintHand>();
+  if (hand && hand->node().activeInHierarchy())
+    return broken("guide-hand-after-the-end", &hand->node(),
+                  "shown though the saved state says the guide is over");
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -643,6 +669,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = soundSwitch();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
+  if (!found) found = doorMarks();
+  if (!found) found = guideOver();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

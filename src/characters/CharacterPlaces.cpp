@@ -255,6 +255,15 @@ void Character::ArriveThroughDoor(SceneNameType scene) {
     node().setPosition(d->node().position());
     node().setLocalScale({1, 1, 1});
     SetThisSortingOrder(d->sortingOrder);
+    // It stands in the container at its arrival place (or finds the one below it), so that it is in
+    // exactly one place and that container counts it.
+    node().setLocalRotation(glm::quat(1, 0, 0, 0));
+    parentVessel.reset();
+    wasInVessels.clear();
+    if (Vessel* v = d->node().parent() ? d->node().parent()->getComponent<Vessel>() : nullptr)
+      v->InVessel(*this);
+    else
+      HitVessel(glm::vec2(d->node().position()));
     return;
   }
 }

@@ -17,6 +17,7 @@ ENG_REGISTER_COMPONENT(FloorButton)
 void FloorButton::describe(eng::FieldTable<FloorButton>& t) {
   t.field("sceneType", &FloorButton::sceneType)
       .field("locked", &FloorButton::locked)
+      .field("canClick", &FloorButton::canClick)
       .method("Click", &FloorButton::Click);
 }
 
@@ -31,6 +32,7 @@ void FloorButton::onStart() {
 void FloorButton::onPointerClick(eng::PointerEventData&) { Click(); }
 
 void FloorButton::Click() {
+  if (!canClick) return;
   if (locked) {
     runtime().log().debug("FloorButton: " + std::string(eng::enumName(sceneType)) + " cannot be entered");
     AudioManager::Instance(runtime()).PlaySound(kLockedSound);

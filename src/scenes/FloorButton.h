@@ -25,6 +25,7 @@ class FloorButton : public eng::Component, public eng::PointerClickHandler {
 
   SceneNameType sceneType = SceneNameType::Nothing;
   bool locked = false;  // the floor cannot be entered
+  bool canClick = true;  // false: taps are ignored (the first-run guide locks the floors it does not lead to)
 
   void onPointerClick(eng::PointerEventData& data) override;
   // What a tap does; also bindable from scene data.

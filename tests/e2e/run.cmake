@@ -1,11 +1,15 @@
 # Runs the dollhouse program for one end-to-end test in a fresh folder and checks how it ended.
 #   cmake -DEXE=... -DARGS="a|b|c" -DWORKDIR=... -DEXIT=N [-DSTDERR_HAS=text] [-DSTDOUT_HAS=text] [-DDATA=dir]
+#         [-DPLAYED_BEFORE=dir]
 #         -P run.cmake
 # stdout and stderr are kept in WORKDIR (stdout.txt, stderr.txt) for the checks that follow.
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 if(DEFINED DATA)  # files the run finds in its data folder when it starts
   file(COPY "${DATA}/" DESTINATION "${WORKDIR}/data")
+endif()
+if(DEFINED PLAYED_BEFORE AND NOT EXISTS "${WORKDIR}/data/prefs.json")  # the saved state of a returning child
+  file(COPY "${PLAYED_BEFORE}/prefs.json" DESTINATION "${WORKDIR}/data")
 endif()
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(COMMAND "${EXE}" ${args}
