@@ -33,6 +33,9 @@
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
+#include "props/Printer.h"
+#include "props/SwitchScreen.h"
+#include "props/ToiletPaper.h"
 #include "props/TellingTime.h"
 #include "scenes/BuildingScroll.h"
 #include "scenes/DontDestory.h"
@@ -102,6 +105,17 @@ bool anyTweenRunning(const game::Goods& g) {
 
 // Carried by a character: what it was given while in the panel stays unpickable until it leaves the
 // character, however long that takes.
+// A sheet hanging on its toilet roll, or a paper in its printer's tray: handed out, not taken yet.
+bool waitsAtItsSource(eng::Node& n) {
+  eng::Node* parent = n.parent();
+  if (!parent) return false;
+  if (auto* sheet = n.getComponent<game::ToiletPaperItem>())
+    return sheet->canCreatePaper && parent->getComponent<game::ToiletPaper>();
+  for (eng::Node* up = parent->parent(); up; up = up->parent())
+    if (auto* printer = up->getComponent<game::Printer>()) return printer->createPaper_Par.get() == parent;
+  return false;
+}
+
 bool carriedByCharacter(eng::Node& n) {
   for (eng::Node* up = n.parent(); up; up = up->parent())
     if (up->getComponent<game::Character>()) return true;
@@ -301,6 +315,8 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
         wrong = "names the container " + pathOf(&vessel->node()) + " but hangs under " + pathOf(n.parent());
     } else if (!g->parentVessel.id().isNull()) {
       wrong = "names a container that is gone, and hangs under " + pathOf(n.parent());
+    } else if (waitsAtItsSource(n)) {
+      // handed out and not taken yet: its place is the prop that made it
     } else {
       eng::Node* looseParent = haveActiveRoot ? activeRoot : nullptr;
       loose = n.parent() == looseParent;
@@ -590,6 +606,24 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
         return broken(
             "prop-look", n,
             cupboard->isOpened ? "open, but its closed look shows" : "shut, but its closed look is hidden");
+    if (auto* screen = n->getComponent<game::SwitchScreen>(); screen && screen->hasStarted())
+      if (eng::Node* eyes = screen->eye_Obj.live(); eyes && !screen->screenSprs.empty()) {
+        size_t at = size_t(std::clamp(screen->nowIndex, 0, int(screen->screenSprs.size()) - 1));
+        if (eyes->activeSelf() != screen->screenSprs[at].empty())
+          return broken("prop-look", n, eyes->activeSelf() ? "showing a programme with its eyes shown"
+                                                           : "switched off without its eyes");
+      }
+    if (auto* roll = n->getComponent<game::ToiletPaper>(); roll && roll->hasStarted()) {
+      int hanging = 0;
+      for (auto& child : n->children())
+        if (auto* sheet = child->getComponent<game::ToiletPaperItem>();
+            sheet && child->activeSelf() && sheet->canCreatePaper)
+          ++hanging;
+      if (roll->createdCount < 0 || roll->createdCount > roll->maxCount || hanging > 1)
+        return broken("prop-look", n,
+                      std::to_string(roll->createdCount) + " sheets out of " + std::to_string(roll->maxCount) +
+                          ", " + std::to_string(hanging) + " hanging");
+    }
   }
   return std::nullopt;
 }

@@ -25,6 +25,7 @@ void AudioManager::describe(eng::FieldTable<AudioManager>& t) {
       .field("soundVolume", &AudioManager::soundVolume)
       .field("myAudioClip", &AudioManager::myAudioClip)
       .field("mechineBgSourceItem", &AudioManager::mechineBgSourceItem)
+      .field("fireSourceItem", &AudioManager::fireSourceItem)
       .method("StopAllSound", &AudioManager::StopAllSound)
       .method("StopAllSoundButJustPressed", &AudioManager::StopAllSoundButJustPressed)
       .method("ChangeSoundVolume", &AudioManager::ChangeSoundVolume)

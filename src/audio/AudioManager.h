@@ -34,6 +34,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
   float soundVolume = 1;                               // the effect channels' volume
   std::map<SoundType, std::shared_ptr<const eng::AudioClip>> myAudioClip;  // every loaded clip
   eng::Ref<AudioSourceItem> mechineBgSourceItem;  // the hum shared by every MechineBgSound
+  eng::Ref<AudioSourceItem> fireSourceItem;       // the crackle shared by every lit fire
 
   // Plays an effect once (or looping). Without a clip for `id` (`none` has none) nothing plays, a
   // warning names the value, and the result is null: callers keeping the channel must accept null.

@@ -30,6 +30,7 @@
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
+#include "props/SwitchScreen.h"
 #include "props/TellingTime.h"
 #include "scenes/SaveReadInfo.h"
 #include "scenes/Start_Anim.h"
@@ -359,6 +360,19 @@ INSTANTIATE_TEST_SUITE_P(
                      cupboard.ChangeState(true);
                      closed.setActive(true);
                      return &fridge;
+                   },
+                   1, "prop-look"},
+        BrokenCase{"tv_showing_a_programme_with_its_sleepy_eyes",  // the eyes shown by someone else
+                   [](InvariantsTest& t) {
+                     eng::Node& tv = t.floor.addChild("TV");
+                     tv.addChild("Screen").addComponent<eng::SpriteRenderer>();
+                     eng::Node& eyes = tv.addChild("Eyes");
+                     auto& screen = tv.addComponent<game::SwitchScreen>();
+                     screen.screenSprs = {"Floor1/tv_fish", ""};
+                     screen.eye_Obj = &eyes;
+                     t.playFrames(1);
+                     eyes.setActive(true);
+                     return &tv;
                    },
                    1, "prop-look"},
         BrokenCase{"night_window_left_shown_by_day",  // a scene showing night while the game is in day

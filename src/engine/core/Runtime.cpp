@@ -210,6 +210,22 @@ void Runtime::runStarts() {
   }
 }
 
+void Runtime::startNow(Node& root) {
+  auto inside = [&root](const Node* n) {
+    for (; n; n = n->parent())
+      if (n == &root) return true;
+    return false;
+  };
+  std::vector<Ref<Component>> waiting;
+  for (Component* c : updateList_)
+    if (c && !c->started_ && !c->isDestroyed() && inside(&c->node())) waiting.emplace_back(c);
+  for (auto& ref : waiting)
+    if (Component* c = ref.live(); c && !c->started_) {
+      c->started_ = true;
+      c->onStart();
+    }
+}
+
 void Runtime::runUpdates() {
   size_t n = updateList_.size();
   for (size_t i = 0; i < n; ++i) {

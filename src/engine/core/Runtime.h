@@ -108,6 +108,10 @@ class Runtime {
   void step(float realDelta);
   Event<> beforeUpdate;  // backends read input here; the dispatchers follow
   Event<> onDraw;
+  // Starts at once the live components of the subtree that have not started yet, in the order they went
+  // live, for a node made mid-frame that must act before the next frame's starts (an item handed a
+  // finger the moment it is made).
+  void startNow(Node& root);
   // One-shot callbacks for the end of the current frame.
   void atEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
 
