@@ -13,6 +13,7 @@
 #include "furniture/FurnitureGlobal.h"
 #include "furniture/FurnitureSceneGlobal.h"
 #include "furniture/Furniture_OnGround.h"
+#include "furniture/Furniture_Sites.h"
 #include "furniture/Room.h"
 #include "scenes/MyGlobal.h"
 #include "vessels/HitSth.h"
@@ -189,6 +190,10 @@ void FurnitureHitSth::HitFrontWall(Furniture& f, Vessel& v) {
 }
 
 void FurnitureHitSth::HitCeiling(Furniture& f) {
+  // A piece let go anywhere else (near the delete tool, say) goes back under the floor's ceiling.
+  if (auto* hanging = dynamic_cast<Furniture_Ceiling*>(&f))
+    if (eng::Node* ceiling = hanging->CeilingParent(); ceiling && f.node().parent() != ceiling)
+      f.node().setParent(ceiling, true);
   f.siteType = FurnitureSiteType::Ceiling;
   f.endBounds = f.FootprintBounds();
   if (FurnitureSceneGlobal* registry = f.Registry()) registry->AddToSite(f);
