@@ -73,10 +73,14 @@ bool sameBox(const eng::Bounds& a, const eng::Bounds& b) {
 
 // Free once moved: it overlaps nothing, or only its own unmoved place.
 bool canPlace(const std::vector<eng::Bounds>& placed, const eng::Bounds& box, glm::vec2 moved) {
-  std::vector<const eng::Bounds*> found = hits(placed, flat(box, moved));
-  if (found.empty()) return true;
-  if (found.size() > 1) return false;
-  return sameBox(*found.front(), box);
+  const eng::Bounds q = flat(box, moved);
+  const eng::Bounds* only = nullptr;
+  for (const eng::Bounds& b : placed) {
+    if (!MyUtil::Intersects_IgnoreZ(b, q)) continue;
+    if (only) return false;
+    only = &b;
+  }
+  return !only || sameBox(*only, box);
 }
 
 }  // namespace
@@ -97,13 +101,14 @@ std::vector<glm::vec2> Room::Solve(const std::vector<eng::Bounds>& placed, const
 
   std::vector<glm::vec2> result;
   const int total = 1 << (2 * n);
-  std::vector<int> digits;
   for (int i = 0; i < total; ++i) {
-    digits = parse4(i, n);
     float c = 0, d = 0;
     bool agreed = true;
     for (int j = 0; j < n && agreed; ++j) {
-      const glm::vec2 fg = policies[j].GetValue(digits[j]);
+      // Digit j of i in base 4, most significant first (as parse4 gives them): the first overlapped
+      // furniture's choice varies slowest.
+      const int digit = (i >> (2 * (n - 1 - j))) & 3;
+      const glm::vec2 fg = policies[j].GetValue(digit);
       // A choice that pushes against a direction already chosen on its axis drops the combination.
       if (c * fg.x < 0 || d * fg.y < 0) {
         agreed = false;
