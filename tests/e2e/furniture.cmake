@@ -80,3 +80,16 @@ dollhouse_e2e(furnish_limit
     /log contains "Floor1: left out saved furniture 0 (number 999): no such catalog entry"
     /log contains "Floor1: left out saved furniture 51 (bedroom_ins_06): the floor already holds 50 furniture"
     /log contains "Floor1: left out saved furniture 52 (bedroom_ins_06): the floor already holds 50 furniture")
+
+# The same floor with the character panel (scene "FurnishDolls"): the rabbit sits on the sofa; the sofa
+# carried onto the delete tool shrinks away and the rabbit goes back into the panel's row.
+set(FD FurnishDolls)
+dollhouse_e2e(furnish_delete_seated
+  ARGS --headless --content ${FURNISH} --scene FurnishDolls --script ${E2E_SCRIPTS}/furnish_delete_seated.json
+       --out dumps
+  DUMP dumps/deleted.json CHECKS
+    "/nodes[${FD}/Floor1/Rooms/Living/Sofa]" absent
+    "/nodes[${FD}/Main Camera/BanShiUI/BanShi/Ban/RenWu/ScrollRange/tuzi]/active" == true
+    "/nodes[${FD}/Floor1]/components[FurnitureSceneGlobal]/fields/createdFurnitureCount" == 2)
+dollhouse_e2e_dump(furnish_delete_seated seated dumps/seated.json CHECKS
+  "/nodes[${FD}/Floor1/Rooms/Living/Sofa/tuzi]/components[Character]/fields/parentVessel" == ${FD}/Floor1/Rooms/Living/Sofa)
