@@ -93,3 +93,10 @@ dollhouse_e2e(furnish_delete_seated
     "/nodes[${FD}/Floor1]/components[FurnitureSceneGlobal]/fields/createdFurnitureCount" == 2)
 dollhouse_e2e_dump(furnish_delete_seated seated dumps/seated.json CHECKS
   "/nodes[${FD}/Floor1/Rooms/Living/Sofa/tuzi]/components[Character]/fields/parentVessel" == ${FD}/Floor1/Rooms/Living/Sofa)
+
+# Monkey play in furniture mode: the monkey's taps switch the mode on and off, its fingers carry the
+# pieces about, onto the tray and the delete tool; every furniture stays placed, floating or held.
+dollhouse_e2e(furnish_monkey
+  ARGS --headless --content ${FURNISH} --scene Furnish --monkey 3 --frames 6000 --dump after.json
+  DUMP after.json CHECKS
+    /frame == 6000)
