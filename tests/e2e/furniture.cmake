@@ -12,7 +12,7 @@ set(TRAY "Furnish/Singleton of FloatFurniture")
 # The rug goes into the floor (drawn behind what stands there), the poster onto the back wall, the lamp
 # hangs in from the ceiling whatever height it is let go at; the armchair let go over the sofa's right
 # end steps the shortest way out that stays on the floor (0.46 down, in front of it: 0.46 up would leave
-# the floor's back edge); the sofa let go high up floats on the tray, outlined red and drawn over the
+# the floor's back edge) and is heard arriving; the sofa let go high up floats on the tray, outlined red and drawn over the
 # window; the poster carried onto the delete tool is gone; closing saves what stands, by site, in order.
 dollhouse_e2e(furnish_edit
   ARGS --headless --content ${FURNISH} --scene Furnish --script ${E2E_SCRIPTS}/furnish_edit.json --out dumps
@@ -33,6 +33,8 @@ dollhouse_e2e_dump(furnish_edit before dumps/before.json CHECKS
   "${REG}/_furnitures_InScene/OnGround/#" == 3  "${REG}/createdFurnitureCount" == 3)
 dollhouse_e2e_dump(furnish_edit solver dumps/solver.json CHECKS
   "/nodes[${LIVING}/Ground/Armchair]/components[Furniture_OnGround]/fields/endBounds/center" ~= [16.5,-3.26,-3]
+  "/nodes[DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource]/components[AudioSourceItem]/fields/audioname"
+    == putFurniture
   "/nodes[${LIVING}/Ground/Armchair]/${FSR}/drawn" == true
   "${REG}/_furnitures_InScene/OnGround/2" == ${LIVING}/Ground/Armchair)
 dollhouse_e2e_dump(furnish_edit tray dumps/tray.json CHECKS
