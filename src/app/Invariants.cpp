@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/FurnitureInvariant.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -705,6 +706,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = dayNight();
   if (!found) found = doorMarks();
   if (!found) found = guideOver();
+
+  if (!found) found = FurniturePlaces(runtime);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
