@@ -4,12 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-namespace game {
+#include "furniture/FurnitureSiteType.h"
+#include "furniture/furnitureType.h"
 
-// Which catalog entry a furniture is, and which site list it is kept in. The named values arrive with the
-// furniture catalog; a saved layout stores the numbers, so these can carry any value until then.
-enum class furnitureType : int {};
-enum class FurnitureSiteType : int {};
+namespace game {
 
 // A box as a saved layout keeps it: centre and full size, world units.
 struct BoundsData {
