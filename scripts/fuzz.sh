@@ -33,6 +33,7 @@ words() { sort -u | sed 's/.*/"&"/'; }
 } | words >"$out/dict/script.dict"
 printf '%s\n' DHRASTER | words >"$out/dict/raster_cache.dict"
 # PNG chunk names, so that mutations keep the file's structure.
+cp "$out/dict/saved_record.dict" "$out/dict/furniture_layout.dict"
 printf '%s\n' IHDR IDAT IEND PLTE tRNS gAMA sRGB iCCP pHYs tEXt zTXt acTL fcTL fdAT | words >"$out/dict/thumbnail.dict"
 
 # target  corpus-name  longest input (bytes): a little above the largest seed, so mutations stay useful
@@ -42,6 +43,7 @@ runs=(
   "fuzz_script script 4096"
   "fuzz_raster_cache raster_cache 4096"
   "fuzz_thumbnail thumbnail 65536"
+  "fuzz_furniture_layout furniture_layout 4096"
 )
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen

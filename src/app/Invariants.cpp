@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/FurnitureInvariant.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -25,9 +26,6 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "foundation/Effect.h"
-#include "furniture/catalog/BanshiItem_Furniture.h"
-#include "furniture/catalog/Banshi_Furniture.h"
-#include "furniture/catalog/CatalogPiece.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
@@ -171,7 +169,6 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> soundSwitch();
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
-  std::optional<InvariantBreak> catalogPieces();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
@@ -622,39 +619,6 @@ std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
   return std::nullopt;
 }
 
-// A piece of furniture made from the catalog is always placed on its site within the floor, under a
-// finger, or being pulled out of the catalog; its outline shows only while the catalog is open.
-std::optional<InvariantBreak> InvariantChecker::State::catalogPieces() {
-  game::Banshi_Furniture* catalog = game::Banshi_Furniture::Existing(*rt);
-  const bool editing = catalog && !catalog->isDestroyed() && catalog->isEditingFurniture;
-  std::vector<const game::CatalogPiece*> beingPulled;
-  for (eng::Node* n : nodes)
-    if (!n->isDestroyed())
-      if (auto* entry = n->getComponent<game::BanshiItem_Furniture>())
-        if (game::CatalogPiece* p = entry->toy_TC.get()) beingPulled.push_back(p);
-  eng::Node* left = nullptr;
-  eng::Node* right = nullptr;
-  if (game::MyGlobal* global = game::MyGlobal::Existing(*rt)) {
-    left = global->leftRange.live();
-    right = global->rightDownRange.live();
-  }
-  for (eng::Node* n : nodes) {
-    if (n->isDestroyed() || !n->activeInHierarchy()) continue;
-    auto* piece = n->getComponent<game::CatalogPiece>();
-    if (!piece || !piece->hasStarted()) continue;
-    if (eng::SpriteRenderer* border = piece->border.live(); border && border->node().activeInHierarchy() && !editing)
-      return broken("outline-while-editing", n, "its outline shows while the catalog is closed");
-    if (piece->IsHeld() || std::find(beingPulled.begin(), beingPulled.end(), piece) != beingPulled.end()) continue;
-    if (!piece->isPlaced) return broken("furniture-placed", n, "neither placed, held nor pulled out of the catalog");
-    if (piece->node().position() != piece->RestingPoint(piece->node().position()))
-      return broken("furniture-placed", n, "placed off its site at " + text(piece->node().position()));
-    if (left && right &&
-        (n->position().x < left->position().x - kFloorTolerance || n->position().x > right->position().x + kFloorTolerance))
-      return broken("furniture-placed", n, "placed outside its floor at x " + text(n->position().x));
-  }
-  return std::nullopt;
-}
-
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -680,7 +644,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = soundSwitch();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
-  if (!found) found = catalogPieces();
+  if (!found) found = FurniturePlaces(runtime);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

@@ -6,11 +6,12 @@
 
 namespace game {
 
-// The look of a furniture's outline, which tells its state while the catalog is open.
+// The look of a furniture's outline while the catalog is open: placed, floating on the tray (it pulses),
+// or under a finger.
 enum class OutLineMatType : int {
-  white = 0,   // placed
-  red = 1,     // floating: it could not be placed
-  yellow = 2,  // under a finger
+  white = 0,
+  red = 1,
+  yellow = 2,
 };
 
 }  // namespace game

@@ -7,9 +7,10 @@
 
 namespace game {
 
-// The catalog key of every piece of furniture and catalog item: group_theme_nn. The group (bedroom,
-// furniture, electrical, decorate, foodf) is also the folder of the piece's template; the theme is "tong"
-// for pieces offered on every floor, else the floor's own theme. Numbers are kept by saved layouts.
+// Every catalog entry, named group_theme_nn: the group is the catalog tab (bedroom, furniture,
+// electrical, decorate, foodf), the theme "tong" for entries every floor offers or a floor's own theme.
+// A saved layout stores the number, so the numbers never change: themes in the order tong, ins, royal,
+// sea, magic, cute, tech, groups in tab order, entries by nn; foodf_royal_12 came last and stays last.
 enum class furnitureType : int {
   bedroom_tong_01 = 0,
   bedroom_tong_02 = 1,
@@ -356,8 +357,15 @@ enum class furnitureType : int {
   foodf_royal_12 = 342,
 };
 
-// How many values there are.
 inline constexpr int kFurnitureTypeCount = 343;
+
+// The catalog tab a value belongs to: its name up to the first "_" ("bedroom" for bedroom_tong_01).
+std::string_view FurnitureGroup(furnitureType type);
+// The template of a value: group + "/" + name ("bedroom/bedroom_tong_01"); empty for a number that
+// names no entry.
+std::string FurnitureTemplatePath(furnitureType type);
+// Whether the number is one of the catalog's entries.
+bool IsKnownFurnitureType(furnitureType type);
 
 }  // namespace game
 

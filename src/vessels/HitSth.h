@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
+#include "foundation/ISortingOrder.h"
 #include "foundation/MonoSingleton.h"
 #include "foundation/MyTitleEnum.h"
 
@@ -46,6 +47,9 @@ class HitSth : public MonoSingleton<HitSth> {
   float GreaterThan2Point(glm::vec3 pos, Vessel& vessel);
   // Front-to-back order and depth of an item resting at local height ey in the container.
   void SortingGoods(Goods& goods, float ey, Vessel& vessel);
+  // The same for anything drawn as one whole (furniture): false, with only its depth set, when the
+  // container is in no sorting group and so gives no order.
+  bool SortingOrderFor(eng::Node& item, ISortingOrder& order, float ey, Vessel& vessel);
 
   // Every frame of a drag: lifts the arm of a free hand the item is over, lowers arms it left, and
   // reports that hand (or none).

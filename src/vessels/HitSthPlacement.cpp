@@ -189,14 +189,15 @@ float HitSth::GreaterThan2Point(glm::vec3 pos, Vessel& vessel) {
   return dy;  // no point at or right of x: the outline gives no ground here
 }
 
-void HitSth::SortingGoods(Goods& goods, float ey, Vessel& vessel) {
-  eng::Node& item = goods.node();
+void HitSth::SortingGoods(Goods& goods, float ey, Vessel& vessel) { SortingOrderFor(goods.node(), goods, ey, vessel); }
+
+bool HitSth::SortingOrderFor(eng::Node& item, ISortingOrder& order, float ey, Vessel& vessel) {
   const float vesselY = vessel.node().position().y;
   if (!vessel.node().getComponentInParent<eng::SortingGroup>()) {
     MyUtil::SetZ(item, ey + vesselY);
-    return;
+    return false;
   }
-  goods.SetThisSortingOrder(1000 + int(std::trunc(ey * -100)));
+  order.SetThisSortingOrder(1000 + int(std::trunc(ey * -100)));
   switch (vessel.zBaseType) {
     case InVesselZBaseType::posY:
       MyUtil::SetZ(item, ey + vesselY);
@@ -210,6 +211,7 @@ void HitSth::SortingGoods(Goods& goods, float ey, Vessel& vessel) {
       break;
     }
   }
+  return true;
 }
 
 }  // namespace game

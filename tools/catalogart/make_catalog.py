@@ -159,10 +159,23 @@ def thumbnail(w, h, body, card):
                + f'<g transform="translate({tx:.1f},{ty:.1f}) scale({k:.3f})">{body}</g>')
 
 
+# Entries that are Floor1's own furniture: their templates and pictures belong to the floor; the
+# catalog draws their thumbnails from those pictures.
+FLOOR_PIECES = {
+    "bedroom_ins_01": "Floor1/bed", "bedroom_ins_06": "Floor1/rug_fluffy", "bedroom_ins_07": "Floor1/lamp_cloud",
+    "decorate_ins_03": "Floor1/poster_lineart", "furniture_ins_01": "Floor1/sofa", "furniture_ins_03": "Floor1/armchair",
+}
+
+FURNITURE_CLASS = {G: "Furniture_OnGround", G0: "Furniture", I: "Furniture_InGround", W: "Furniture_FrontWall",
+                   C: "Furniture_Ceiling"}
+SORTING = {G: -25, G0: -25, I: -40, W: -55, C: -30}
+
+
 def template(name, group, site, w, h):
-    """The piece's template: its node is the bottom centre (top centre when it hangs from the ceiling,
-    the centre on the wall), its picture on a child "Pic"."""
-    uw, uh = w / 100, h / 100
+    """The piece's template: its node is the picture's centre. A furniture's footprint is the child
+    "GroundColl": a strip along its bottom for floor pieces, the whole picture for rugs, wall and
+    ceiling pieces; a ceiling piece also marks its top and bottom ("UpPoint", "DownPoint")."""
+    uw, uh = round(w / 100, 3), round(h / 100, 3)
     sprite = f"{group}/{name}"
     if site == T:
         return {"template": {"name": name, "components": [
@@ -172,22 +185,33 @@ def template(name, group, site, w, h):
             {"type": "DragMoveCam"}],
             "children": [{"name": "Pic", "pos": [0, round(uh / 2, 3)],
                           "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 0}]}]}}
-    site_type = "OnGround" if site in (G, G0) else site
-    if site == C:
-        pic_y, box_y = -uh / 2, -uh / 2
-    elif site == W:
-        pic_y, box_y = 0, 0
+    if site in (G, G0):
+        foot = {"offset": [0, round(-uh / 2 + 0.18, 3)], "size": [round(uw * 0.9, 3), 0.36]}
+    elif site == I:
+        foot = {"size": [round(uw * 0.95, 3), round(uh * 0.9, 3)]}
     else:
-        pic_y, box_y = uh / 2, uh / 2
-    order = {I: -30, W: -28, C: -22}.get(site, -25)
+        foot = {"size": [uw, uh]}
+    children = []
+    if site == C:
+        children += [{"name": "UpPoint", "pos": [0, round(uh / 2, 3)]}, {"name": "DownPoint", "pos": [0, round(-uh / 2, 3)]}]
+    children.append({"name": "GroundColl", "layer": 2, "components": [dict({"type": "BoxCollider2D"}, **foot)]})
     return {"template": {"name": name, "components": [
-        {"type": "SortingGroup", "sortingOrder": order},
-        {"type": "BoxCollider", "enabled": False, "center": [0, round(box_y, 3), 0], "size": [round(uw, 3), round(uh, 3), 1]},
-        {"type": "CatalogPiece", "furnitureType": name, "siteType": site_type, "restSortingOrder": order},
-        {"type": "CreateTexture", "kind": name},
+        {"type": "SortingGroup", "sortingOrder": 0},
+        {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": SORTING[site]},
+        {"type": "BoxCollider", "enabled": False, "center": [0, 0, 0], "size": [uw, uh, 1.1]},
+        {"type": FURNITURE_CLASS[site], "furnitureType": name},
+        {"type": "CreateTexture"},
         {"type": "DragMoveCam"}],
-        "children": [{"name": "Pic", "pos": [0, round(pic_y, 3)],
-                      "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 0}]}]}}
+        "children": children}}
+
+
+def svg_body(file):
+    """The drawing inside an SVG file and its size, to scale into a thumbnail."""
+    import re
+    text = open(file).read()
+    m = re.search(r'<svg[^>]*width="([0-9.]+)"[^>]*height="([0-9.]+)"[^>]*>', text)
+    body = text[m.end():text.rindex("</svg>")]
+    return float(m.group(1)), float(m.group(2)), body
 
 
 def write(path_, text):
@@ -229,6 +253,9 @@ def ui_pictures(res):
     write(f"{res}/UI/catalog_room_full.svg", svg(300, 300, path("M40,140 L150,50 L260,140 L260,260 L40,260 Z", P.CREAM, (40, 50, 220, 210))
           + rect(120, 180, 60, 80, P.IOAK, 12) + rect(60, 160, 44, 44, "#CDE7F0", 10) + rect(196, 160, 44, 44, "#CDE7F0", 10)
           + circle(236, 84, 44, "#E8505B") + line(216, 84, 256, 84, P.WARM, 12)))
+    write(f"{res}/UI/catalog_bin.svg", svg(140, 170, rect(-30, 6, 164, 158, "#F4C7C3", 36, hl=False)
+          + rect(34, 58, 64, 84, "#E8505B", 14) + rect(26, 40, 80, 20, "#E8505B", 9) + rect(52, 28, 28, 16, "#E8505B", 7, hl=False)
+          + line(52, 74, 52, 126, P.WARM, 6) + line(80, 74, 80, 126, P.WARM, 6)))
     hint_pictures(res)
 
 
@@ -333,6 +360,9 @@ def panel_template():
                   "children": contents},
                  {"name": "RoomFull", "active": False, "components": [rt([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [34, 0], [280, 280]),
                                                                       {"type": "Image", "sprite": "UI/catalog_room_full"}]}]},
+            {"name": "DelTool", "components": [rt([0, 0.5], [0, 0.5], [0.5, 0.5], [-78, -60], [140, 170]),
+                                               {"type": "Image", "sprite": "UI/catalog_bin", "raycastTarget": False},
+                                               {"type": "FurnitureDel"}]},
             {"name": "FurnitureBtn", "active": False, "components": [
                 rt([1, 1], [1, 1], [0.5, 0.5], [-110, -110], [140, 140]),
                 {"type": "Image", "sprite": "UI/btn_confirm"}, {"type": "Button", "transition": "Scale"}]},
@@ -370,6 +400,10 @@ def main():
         for group in GROUPS:
             for i, (site, (w, h, body)) in enumerate(table[group]):
                 name = entry_name(group, theme, i)
+                if name in FLOOR_PIECES:
+                    fw, fh, fbody = svg_body(f"{res}/{FLOOR_PIECES[name]}.svg")
+                    write(f"{res}/{group}/{name}_thumb.svg", thumbnail(fw, fh, fbody, card))
+                    continue
                 write(f"{res}/{group}/{name}.svg", svg(int(w), int(h), body))
                 write(f"{res}/{group}/{name}_thumb.svg", thumbnail(w, h, body, card))
                 write_json(f"{res}/{group}/{name}.json", template(name, group, site, w, h))

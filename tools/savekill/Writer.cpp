@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "LayoutSave.h"
 #include "Records.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Preferences.h"
@@ -44,6 +45,7 @@ void saveTorn(const std::string& dataDir, const game::MyDataInfo& record) {
   rt.log().setEnabled(false);  // errors are still echoed
   rt.createScene("Main");
   game::SaveReadInfo& save = game::SaveReadInfo::Instance(rt);
+  LayoutSaver layouts(rt);
 
   // On a new device this first read writes the first-run record, record 0, itself.
   int n = save.DataInfo().GetInRoom;
@@ -66,7 +68,11 @@ void saveTorn(const std::string& dataDir, const game::MyDataInfo& record) {
       saveTorn(dataDir, recordFor(n));
       progress.finished = n;
     } else {
-      save.CreateJson(recordFor(n));
+      // Every other save is a floor's layout being saved, as closing the catalog does.
+      if (n % 2 == 0)
+        layouts.save(recordFor(n));
+      else
+        save.CreateJson(recordFor(n));
       if (n % kSavesPerFlush == 0) {
         rt.prefs().flush();
         progress.finished = n;

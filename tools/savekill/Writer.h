@@ -9,10 +9,11 @@ namespace savekill {
 
 // The writing process, in the forked child: starts the game's runtime on the data folder, reads the
 // record through SaveReadInfo as the game does, then saves records with the following numbers through
-// SaveReadInfo as fast as it can, reporting each in `progress`, until it is killed. The store writes in
-// the background as in the game; every third save the writer waits until the store is on disk, so the
-// kills find saves queued up behind each other as well as single ones. It never returns;
-// it ends itself only on a problem, with an exit code from below.
+// SaveReadInfo as fast as it can (every other one as a floor's furniture layout saved by its registry),
+// reporting each in `progress`, until it is killed. The store writes in the background as in the game;
+// every third save the writer waits until the store is on disk, so the kills find saves queued up behind
+// each other as well as single ones. It never returns; it ends itself only on a problem, with an exit
+// code from below.
 // `parent` is the killing process, taken before the fork.
 //
 // A torn writer saves the same records, but straight over prefs.json in small pieces, as an unsafe save

@@ -9,8 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/NodePool.h"
+#include "furniture/Furniture.h"
+#include "furniture/FurnitureSceneGlobal.h"
 #include "furniture/catalog/Banshi_Furniture.h"
-#include "furniture/catalog/CatalogPiece.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
 #include "input/WorldPoint.h"
@@ -86,13 +87,13 @@ eng::Node* BanshiItem_Furniture::TakeFromPool() {
 }
 
 eng::Node* BanshiItem_Furniture::CreatedNode() const {
-  CatalogPiece* p = toy_TC.get();
-  return p ? &p->node() : nullptr;
+  Furniture* f = toy_TC.get();
+  return f ? &f->node() : nullptr;
 }
 
 void BanshiItem_Furniture::CreateToyTCInstance() {
   eng::Node* n = TakeFromPool();
-  CatalogPiece* piece = n ? n->getComponent<CatalogPiece>() : nullptr;
+  Furniture* piece = n ? n->getComponent<Furniture>() : nullptr;
   toy_TC = piece;
   if (!piece) return;
   piece->siteType = siteType;
@@ -104,7 +105,7 @@ void BanshiItem_Furniture::SetScroll(bool on) {
 }
 
 void BanshiItem_Furniture::ToyTCOutBanShi(glm::vec3 point) {
-  CatalogPiece* piece = toy_TC.get();
+  Furniture* piece = toy_TC.get();
   if (!piece) return;
   piece->node().setActive(true);
   piece->OnFurnitureOutBanshi();
@@ -116,7 +117,7 @@ void BanshiItem_Furniture::ToyTCOutBanShi(glm::vec3 point) {
 }
 
 void BanshiItem_Furniture::ToyTCDrag(glm::vec3 point) {
-  CatalogPiece* piece = toy_TC.get();
+  Furniture* piece = toy_TC.get();
   if (!piece) return;
   piece->touchPos = touchPos;
   piece->touchPos_W = glm::vec3(point.x, point.y, piece->node().position().z);
@@ -125,8 +126,12 @@ void BanshiItem_Furniture::ToyTCDrag(glm::vec3 point) {
 }
 
 void BanshiItem_Furniture::ToyTCMouseUp() {
-  if (CatalogPiece* piece = toy_TC.get()) piece->MouseUp();
+  Furniture* piece = toy_TC.get();
   toy_TC = {};
+  if (!piece) return;
+  piece->MouseUp();
+  // The piece is on the floor now (placed or on the tray): the floor counts it.
+  if (FurnitureSceneGlobal* registry = piece->Registry()) registry->AddStuffCount(1);
 }
 
 void BanshiItem_Furniture::ToyTCCollect() {

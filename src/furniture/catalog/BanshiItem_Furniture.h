@@ -17,7 +17,7 @@ class Node;
 
 namespace game {
 
-class CatalogPiece;
+class Furniture;
 
 // One entry of the catalog list. A press makes its piece (kept out of sight); pulled more than 100
 // pixels to the left, out of the list, the piece appears under the finger and follows it, and is put
@@ -35,7 +35,7 @@ class BanshiItem_Furniture : public eng::Component,
 
   game::furnitureType furnitureType = game::furnitureType::bedroom_tong_01;
   FurnitureSiteType siteType = FurnitureSiteType::none;
-  eng::Ref<CatalogPiece> toy_TC;
+  eng::Ref<Furniture> toy_TC;
   bool canDrag = true;
   glm::vec2 startTouchPos{0};
   glm::vec2 touchPos{0};

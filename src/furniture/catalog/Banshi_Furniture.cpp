@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/MyEvent.h"
+#include "furniture/FurnitureGlobal.h"
+#include "furniture/FurnitureSceneGlobal.h"
 #include "furniture/catalog/Banshi_Furniture_Content.h"
 #include "furniture/catalog/FurnitureHintPanel.h"
 #include "input/TouchFrame.h"
@@ -44,9 +46,6 @@ void Banshi_Furniture::describe(eng::FieldTable<Banshi_Furniture>& t) {
       .field("arrowTf", &Banshi_Furniture::arrowTf)
       .field("roomFullPanel", &Banshi_Furniture::roomFullPanel)
       .field("closedFurnitureBanshiCount", &Banshi_Furniture::closedFurnitureBanshiCount)
-      .field("isEditingFurniture", &Banshi_Furniture::isEditingFurniture)
-      .field("onOpenCloseFurnitureBanshi", &Banshi_Furniture::onOpenCloseFurnitureBanshi)
-      .field("onCloseFurnitureBanshiClick", &Banshi_Furniture::onCloseFurnitureBanshiClick)
       .method("SetScrollCanUse", &Banshi_Furniture::SetScrollCanUse);
 }
 
@@ -92,6 +91,18 @@ bool Banshi_Furniture::CanFurnish(SceneNameType scene) {
   auto it = roots.find(scene);
   eng::Node* root = it == roots.end() ? nullptr : it->second.get();
   return root && root->find("Rooms");
+}
+
+void Banshi_Furniture::onUpdate() {
+  // A full floor takes no more pieces: the room-full picture and dimmed tabs stand in for the list.
+  FurnitureSceneGlobal* registry = FurnitureGlobal::Instance(runtime()).SceneGlobal();
+  const bool canUse = !registry || registry->furnitureBanCanUse;
+  if (canUse == listShown_) return;
+  listShown_ = canUse;
+  if (eng::ScrollView* scroll = banScrollRect.get()) scroll->node().setActive(canUse);
+  if (eng::Node* full = roomFullPanel.get()) full->setActive(!canUse);
+  if (eng::RectTransform* tabs = furnitureTitlePanel_RectTf.get())
+    for (eng::Button* b : tabs->node().getComponentsInChildren<eng::Button>(true)) b->setInteractable(canUse);
 }
 
 void Banshi_Furniture::ShowHideTitlePanel(bool isShow, float duration, float delay,
@@ -181,6 +192,8 @@ void Banshi_Furniture::ChangeFurnitureImg(const std::string& spr) {
   });
 }
 
+FurnitureDel* Banshi_Furniture::furnitureDel() { return FurnitureGlobal::Instance(runtime()).DelTool(); }
+
 void Banshi_Furniture::SetScrollCanUse(bool canUse) {
   if (eng::ScrollView* s = banScrollRect.get()) s->setEnabled(canUse);
 }
@@ -212,8 +225,7 @@ void Banshi_Furniture::Furniture_BtnClick() {
   ShowHideBanshiPanel(BanshiPanelShowType::show, 0.5f, nullptr);
   HideCharacters();
   MoveBackButton(true, 0.4f);
-  isEditingFurniture = true;
-  onOpenCloseFurnitureBanshi.invoke(true);
+  FurnitureGlobal::Instance(rt).OpenFurnitureMode();
   FurnitureHintPanel::Instance(rt).ShowFurnitureHintBtn(0.2f);
 }
 
@@ -223,13 +235,13 @@ void Banshi_Furniture::ClosedFurnitureBanshi() {
   ChangeFurnitureImg(furnitureSpr);
   eng::Ref<Banshi_Furniture> self(this);
   ShowHideTitlePanel(false, 0.5f, 0.1f, [self] {
-    if (Banshi_Furniture* b = self.live()) b->onOpenCloseFurnitureBanshi.invoke(false);
+    if (Banshi_Furniture* b = self.live()) FurnitureGlobal::Instance(b->runtime()).FurnitureModeClosed();
   });
   ShowCharacters();
   MoveBackButton(false, 0.5f);
   ShowHideBanshiPanel(BanshiPanelShowType::hide, 0.5f, nullptr);
-  isEditingFurniture = false;
-  onCloseFurnitureBanshiClick.invoke();
+  // Editing ends for every piece and the floor's layout is saved.
+  FurnitureGlobal::Instance(rt).CloseFurnitureMode();
   FurnitureHintPanel::Instance(rt).HideFurnitureHintBtn(0.2f);
 }
 

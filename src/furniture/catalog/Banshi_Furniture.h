@@ -25,6 +25,7 @@ class ScrollView;
 namespace game {
 
 class Banshi_Furniture_Content;
+class FurnitureDel;
 
 // The furniture catalog: a sofa button on every floor opens it. Open, the floor is being redecorated:
 // the dolls leave in a puff, a row of tabs slides in at the top and a side panel with the tab's
@@ -60,11 +61,6 @@ class Banshi_Furniture : public MonoSingleton<Banshi_Furniture> {
   eng::Ref<eng::Node> roomFullPanel;
   int closedFurnitureBanshiCount = 0;
 
-  // Editing mode, and the catalog's two moments that pieces and the saved layout follow.
-  bool isEditingFurniture = false;
-  BoolEvent onOpenCloseFurnitureBanshi;  // true when it opens, false once its tab row has gone
-  eng::Event<> onCloseFurnitureBanshiClick;
-
   static void describe(eng::FieldTable<Banshi_Furniture>& t);
 
   // The catalog of the loaded scenes, or null; never makes one.
@@ -75,6 +71,8 @@ class Banshi_Furniture : public MonoSingleton<Banshi_Furniture> {
   void ChangeFurnitureTitle(int titleIndex);
   void ChangeFurnitureImg(const std::string& spr);
   void SetScrollCanUse(bool canUse);
+  // The delete tool, shown while a piece is carried.
+  FurnitureDel* furnitureDel();
   // The catalog is offered on the floors that have rooms to furnish.
   bool CanFurnish(SceneNameType scene);
   bool IsOpen() const { return banshiPanel_showType != BanshiPanelShowType::hide; }
@@ -85,8 +83,10 @@ class Banshi_Furniture : public MonoSingleton<Banshi_Furniture> {
 
  protected:
   void onStart() override;
+  void onUpdate() override;
 
  private:
+  bool listShown_ = true;
   void HideCharacters();
   void ShowCharacters();
   void MoveBackButton(bool hide, float duration);

@@ -1,11 +1,13 @@
 #include "furniture/outline/CreateTexture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "furniture/Furniture.h"
 #include "furniture/outline/FurnitureOutlines.h"
 #include "furniture/outline/OutlinePicture.h"
 
@@ -16,10 +18,32 @@ ENG_REGISTER_COMPONENT(CreateTexture)
 void CreateTexture::describe(eng::FieldTable<CreateTexture>& t) {
   t.field("sprs", &CreateTexture::sprs)
       .field("border", &CreateTexture::border)
+      .field("furniture", &CreateTexture::furniture)
       .field("kind", &CreateTexture::kind);
 }
 
+void CreateTexture::onCreate() {
+  Init();
+  Furniture* f = furniture.get();
+  if (!f) return;
+  f->onShowBorder.add(*this, [this] {
+    Furniture* owner = furniture.live();
+    if (!owner || owner->border.live()) return;
+    owner->border = CreateBorder();
+    owner->SetBorderMat(owner->borderMat);
+  });
+}
+
+void CreateTexture::onUpdate() {
+  Furniture* f = furniture.get();
+  eng::SpriteRenderer* b = border.get();
+  if (f && b && f->borderMat == OutLineMatType::red)
+    b->color = FurnitureOutlines::Instance(runtime()).ColorOf(OutLineMatType::red);
+}
+
 void CreateTexture::Init() {
+  if (!furniture.get()) furniture = getComponent<Furniture>();
+  if (Furniture* f = furniture.get()) kind = f->furnitureType;
   if (!sprs.empty()) return;
   for (eng::SpriteRenderer* r : node().getComponentsInChildren<eng::SpriteRenderer>(true))
     if (r->node().name() != "border") sprs.emplace_back(r);
@@ -78,6 +102,14 @@ eng::SpriteRenderer* CreateTexture::CreateBorder() {
     local.z = 0;
     made = &outlines.Store(kind, eng::Sprite::ofTexture(picture), local);
   }
+  // Behind every picture of the piece.
+  int order = kSortingOrder;
+  bool first = true;
+  for (auto& ref : sprs)
+    if (eng::SpriteRenderer* r = ref.get()) {
+      order = first ? r->sortingOrder - 1 : std::min(order, r->sortingOrder - 1);
+      first = false;
+    }
   ++made->users;
   holdsKind_ = true;
   tmp = made->sprite->texture;
@@ -85,7 +117,7 @@ eng::SpriteRenderer* CreateTexture::CreateBorder() {
   eng::Node& b = node().addChild("border");
   b.setLocalPosition(made->localCenter);
   auto& r = b.addComponent<eng::SpriteRenderer>();
-  r.sortingOrder = kSortingOrder;
+  r.sortingOrder = order;
   r.setPicture(made->sprite);
   border = &r;
   return &r;

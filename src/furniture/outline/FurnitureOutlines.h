@@ -7,8 +7,8 @@
 #include "engine/core/Types.h"
 #include "engine/tween/Tween.h"
 #include "foundation/MonoSingleton.h"
-#include "furniture/furnitureType.h"
 #include "furniture/OutLineMatType.h"
+#include "furniture/furnitureType.h"
 
 namespace eng {
 template <class T>

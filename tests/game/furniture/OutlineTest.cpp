@@ -108,7 +108,7 @@ TEST_F(OutlineKinds, MadeOncePerKindAndSharedUntilTheLastPieceGoes) {
   EXPECT_EQ(ba->picture()->pixelSize, glm::vec2(130, 140));
   EXPECT_NEAR(bb->node().position().x, 5, 0.01);
   EXPECT_NEAR(bb->node().position().y, 1.5f, 0.01);
-  EXPECT_EQ(ba->sortingOrder, CreateTexture::kSortingOrder);
+  EXPECT_LT(ba->sortingOrder, 0) << "behind the piece's pictures";
 
   a.DestroyBorder();
   EXPECT_EQ(outlines.KindCount(), 1u) << "the other piece still shows it";
