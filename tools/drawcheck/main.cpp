@@ -3,6 +3,7 @@
 //   drawcheck on-top DUMP NODE                    NODE is drawn and nothing drawn covers any part of it
 //   drawcheck same-place DUMP_A NODE_A DUMP_B NODE_B PX   drawn within PX pixels of the same rectangle
 //   drawcheck absent PNG R G B [TOLERANCE]        no pixel of the screenshot has the colour
+//   drawcheck present PNG R G B [TOLERANCE]       some pixel of the screenshot has the colour
 // Dumps are harness dumps of a drawn frame (a dump step with "draw": true); pixels are screen pixels
 // with the origin at the top-left, as in the screenshots. Exit code: 0 holds, 1 fails (a FAIL line),
 // 2 bad arguments or unreadable files.
@@ -21,6 +22,7 @@ int usage() {
                "       drawcheck on-top DUMP NODE\n"
                "       drawcheck same-place DUMP_A NODE_A DUMP_B NODE_B PX\n"
                "       drawcheck absent PNG R G B [TOLERANCE]\n"
+               "       drawcheck present PNG R G B [TOLERANCE]\n"
                "       drawcheck changed PNG_BEFORE PNG_AFTER X Y W H PERCENT\n";
   return 2;
 }
@@ -74,6 +76,17 @@ int main(int argc, char** argv) {
         return 2;
       }
       return verdict(problem);
+    }
+    if ((a.size() == 5 || a.size() == 6) && a[0] == "present") {
+      int tolerance = a.size() == 6 ? std::stoi(a[5]) : 0;
+      std::string problem =
+          drawcheck::checkColourAbsent(a[1], std::stoi(a[2]), std::stoi(a[3]), std::stoi(a[4]), tolerance);
+      if (problem.rfind("cannot", 0) == 0) {
+        std::cerr << "drawcheck: " << problem << '\n';
+        return 2;
+      }
+      if (problem.empty()) return verdict("no pixel of " + a[1] + " shows the colour");
+      return verdict("");
     }
     if (a.size() == 8 && a[0] == "changed") {
       std::string problem = drawcheck::checkRegionChanged(a[1], a[2], std::stoi(a[3]), std::stoi(a[4]),
