@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/OutfitLedger.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -169,6 +170,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
+  OutfitLedger outfits;                         // how many of each outfit there are
 };
 
 void InvariantChecker::State::gather() {
@@ -643,6 +645,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = soundSwitch();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
+  std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
+  if (!found) found = std::move(outfitBreak);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

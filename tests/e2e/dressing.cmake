@@ -37,3 +37,27 @@ dollhouse_e2e_dump(dress_pajamas_on_cat tee_hung dumps/tee_hung.json CHECKS
   "/nodes[${HANGERS}/Pajama]/${CLOTHES}/clothesName" == tee
   "/nodes[${HANGERS}/Pajama]/${SR}/drawn" == true
   "/nodes[Main/Floor1/FloorClothes]/active" == false)
+
+# A doll in a dress keeps its legs straight on a seat: the sheep in its gown on the armchair; in the
+# overalls off the coat peg, seated again, its legs bend (the left one down to the front), and the gown
+# lies beside the full armchair.
+set(ARMCHAIR Main/Floor1/Rooms/Living/Armchair)
+dollhouse_e2e(dress_keeps_legs_straight
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/dress_keeps_legs_straight.json --out dumps
+  DUMP dumps/overalls_seated.json CHECKS
+    "/nodes[${ARMCHAIR}/yang]/${CLOTHES}/clothesType" == normal
+    "/nodes[${ARMCHAIR}/yang/LLeg/CLLeg]/${SR}/fields/sprite" == yifu/overall_lleg
+    "/nodes[${ARMCHAIR}/yang/LLeg/CLLeg]/${SR}/drawn" == true
+    "/nodes[${ARMCHAIR}/yang/LLeg]/rot" ~=0.01 [0,0,340]  "/nodes[${ARMCHAIR}/yang/RLeg]/rot" ~=0.01 [0,0,20]
+    "/nodes[Main/Floor1/Rooms/Living/Ground/FloorClothes]/${LOOSE}/clothesName" == princess)
+dollhouse_e2e_dump(dress_keeps_legs_straight gown dumps/gown_seated.json CHECKS
+  "/nodes[${ARMCHAIR}/yang]/${CLOTHES}/clothesType" == dress
+  "/nodes[${ARMCHAIR}/yang/Body/CBody]/${SR}/fields/sprite" == yifu/princess_body
+  "/nodes[${ARMCHAIR}/yang/Body/CBody]/${SR}/drawn" == true
+  "/nodes[${ARMCHAIR}/yang/LLeg]/rot" ~=0.01 [0,0,0]  "/nodes[${ARMCHAIR}/yang/RLeg]/rot" ~=0.01 [0,0,0])
+# The change as the child sees and hears it: the sparkle around the cat, the change sound on a channel.
+set(CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
+dollhouse_e2e_dump(dress_pajamas_on_cat sparkle dumps/sparkle.json CHECKS
+  "/nodes[${BEDROOM}/Ground/mao/ChangeClothes]/components[ParticleSystem]/drawn" == true
+  "/nodes[${CHANNEL}]/components[AudioSource]/fields/clip" == Sounds/ChangeClothes
+  "/nodes[${CHANNEL}]/components[AudioSourceItem]/fields/audioname" == ChangeClothes)

@@ -7,10 +7,12 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSourceItem.h"
 #include "characters/Character.h"
+#include "dressup/DragedClothes.h"
 #include "dressup/SetClothes.h"
 #include "dressup/UndressedClothes.h"
 #include "dressup/WardrobeClothes.h"
 #include "dressup/WardrobeClothes_CharacterLike.h"
+#include "dressup/YijiaClothes.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,7 +54,8 @@ class DressingTest : public gametest::VesselFixture {
     return *rt().resources().instantiate(*tpls_.back(), nullptr, at).getComponent<game::WardrobeClothes>();
   }
 
-  game::WardrobeClothes_CharacterLike& addMannequin(const std::string& outfit, glm::vec3 at) {
+  template <class T = game::WardrobeClothes_CharacterLike>
+  T& addMannequin(const std::string& outfit, glm::vec3 at) {
     nlohmann::json pieces = nlohmann::json::array();
     for (const char* p : {"CLArm", "CBody", "CRArm", "CLLeg", "CRLeg", "Cape"})
       pieces.push_back({{"name", p}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", ""}}}}});
@@ -61,13 +64,13 @@ class DressingTest : public gametest::VesselFixture {
       "components": [{"type": "BoxCollider", "center": [0, 1.1, 0], "size": [1.2, 2.2, 1]},
                      {"type": "SetClothes", "clothesName": ")" +
                                                 outfit + R"("},
-                     {"type": "WardrobeClothes_CharacterLike"}],
-      "children": [{"name": "Body", "children": [{"name": "HitBodyPoint", "pos": [0, 1.1]}]}]})");
+                     {"type": ")" + std::string(T::staticType().name) +
+                                                R"("}],
+      "children": [{"name": "Body", "components": [{"type": "BoxCollider2D", "size": [1, 0.9], "offset": [0, 1.1]}],
+                    "children": [{"name": "HitBodyPoint", "pos": [0, 1.1]}]}]})");
     for (auto& p : pieces) tree["children"].push_back(p);
     tpls_.push_back(std::make_unique<eng::Template>(eng::Template{"", "mannequin", tree}));
-    return *rt().resources()
-                .instantiate(*tpls_.back(), nullptr, at)
-                .getComponent<game::WardrobeClothes_CharacterLike>();
+    return *rt().resources().instantiate(*tpls_.back(), nullptr, at).getComponent<T>();
   }
 
   static std::string Picture(eng::Node& owner, const std::string& piece) {
@@ -267,6 +270,54 @@ TEST_F(DressingTest, AMannequinShowsItsOutfitFromTheLayoutAndGivesItOff) {
   EXPECT_EQ(loosePieces()[0]->clothesName, "witch");
   EXPECT_EQ(Picture(mannequin.node(), "CBody"), "");
   EXPECT_EQ(Picture(mannequin.node(), "Cape"), "");
+}
+
+TEST_F(DressingTest, ARacksOutfitIsCarriedAsAFigureAndDressesTheDollItIsLetGoOver) {
+  game::Character& cat = addCharacter("mao", {-3, -3, -3});
+  auto& rack = addMannequin<game::YijiaClothes>("knight", {4, -3, -2});
+  step(2);
+  EXPECT_EQ(Picture(rack.node(), "Cape"), "yifu/knight_cape");
+
+  touch(rack);
+  ASSERT_NE(rack.dragClothes_Obj.get(), nullptr);
+  auto& preview = *rack.dragClothes_Obj->getComponent<game::DragedClothes>();
+  EXPECT_EQ(preview.FingerID, 0);
+  EXPECT_EQ(rack.FingerID, -1);
+  EXPECT_EQ(Picture(preview.node(), "CBody"), "yifu/knight_body");
+  EXPECT_EQ(Picture(rack.node(), "CBody"), "");
+  EXPECT_EQ(game::TouchFrame::Instance(rt()).fingerCount, 1);
+
+  // Over the cat: its body box and the figure's box meet.
+  preview.node().setPosition(cat.node().position() + glm::vec3(0.3f, 0, 0));
+  --game::TouchFrame::Instance(rt()).fingerCount;
+  release(preview);
+  step();
+  EXPECT_EQ(cat.setClothes->clothesName, "knight");
+  EXPECT_EQ(Picture(cat.node(), "Cape"), "yifu/knight_cape");
+  EXPECT_FALSE(preview.node().activeSelf());
+  ASSERT_EQ(loosePieces().size(), 1u);
+  EXPECT_EQ(loosePieces()[0]->clothesName, "tee");
+
+  // The cat's tee goes back to the rack as a loose piece, and the rack shows it.
+  stepSeconds(1);
+  game::UndressedClothes& tee = *loosePieces()[0];
+  pickUp(tee);
+  ++game::TouchFrame::Instance(rt()).fingerCount;
+  releaseAt(tee, glm::vec2(rack.node().find("Body/HitBodyPoint")->position()));
+  EXPECT_EQ(Picture(rack.node(), "CBody"), "yifu/tee_body");
+
+  // Let go over nothing, the figure becomes a loose piece that falls to the floor.
+  touch(rack);
+  auto& again = *rack.dragClothes_Obj->getComponent<game::DragedClothes>();
+  again.node().setPosition({8, 0, -2});
+  --game::TouchFrame::Instance(rt()).fingerCount;
+  release(again);
+  step();
+  stepSeconds(1.5);
+  ASSERT_EQ(loosePieces().size(), 1u);
+  EXPECT_EQ(loosePieces()[0]->clothesName, "tee");
+  EXPECT_NEAR(loosePieces()[0]->node().position().x, 8, 0.05);
+  EXPECT_EQ(loosePieces()[0]->parentVessel->node().name(), "Ground");
 }
 
 }  // namespace
