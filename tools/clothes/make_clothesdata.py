@@ -37,7 +37,9 @@ def record(yifu, key):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../content")
+    args = [a for a in sys.argv[1:] if a != "--check"]
+    check = "--check" in sys.argv[1:]
+    content = args[0] if args else os.path.join(os.path.dirname(__file__), "../../content")
     yifu = os.path.join(content, "resources", "yifu")
     stems = sorted(f[:-4] for f in os.listdir(yifu) if f.endswith(".svg"))
     keys = sorted({s.split("_")[0] for s in stems})
@@ -46,9 +48,15 @@ def main():
         sys.exit("make_clothesdata: pictures missing: " + ", ".join(missing))
     data = {"AllClothesData": {k: record(yifu, k) for k in keys}}
     out = os.path.join(content, "resources", "ClothesData.json")
+    text = json.dumps(data, indent=1) + "\n"
+    if check:
+        old = open(out, encoding="utf-8").read() if os.path.exists(out) else ""
+        if old != text:
+            sys.exit("make_clothesdata: %s is not what the outfit pictures say; run tools/clothes/make_clothesdata.py" % out)
+        print("ClothesData: %d outfits, as the pictures say" % len(keys))
+        return
     with open(out, "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        f.write(text)
     print("ClothesData: %d outfits" % len(keys))
 
 

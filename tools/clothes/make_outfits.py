@@ -7,8 +7,8 @@ usual place and which outfits are dresses.
 
 Pieces use the boxes of the skins they cover (content/ART.md section 5): a body 96 x 100 (a dress body
 96 x 130, the same top, placed 0.15 lower for the longer skirt), sleeves 40 x 80 (shoulder at px
-(20, 10)), legs 40 x 100 (hip at px (20, 10), sole at 90), capes 140 x 160 and hoods 140 x 180 behind
-the torso, 0.1 above the cape node. The right sleeve and leg are mirror images of the left ones. The
+(20, 10)), legs 40 x 100 (hip at px (20, 10), sole at 90), capes 180 x 200 and hoods 140 x 180 behind
+the torso, 0.1 above the cape node (capes 180 x 200, so they show around the body). The right sleeve and leg are mirror images of the left ones. The
 loose picture (90 x 90) and the hanger picture (100 x 140) are composed from the pieces themselves.
 The tee is drawn by hand and left alone, except for its loose and hanger pictures, which stay too.
 Run tools/clothes/make_clothesdata.py afterwards.
@@ -39,8 +39,8 @@ SKIRTS = {
             "C22,96 14,78 18,58 Z",
 }
 CAPES = {
-    "cape": ("M40,58 L100,58 C118,88 128,122 132,150 C100,157 40,157 8,150 C12,122 22,88 40,58 Z", (140, 160)),
-    "short": ("M38,58 L102,58 C114,78 120,96 122,112 C96,118 44,118 18,112 C20,96 26,78 38,58 Z", (140, 160)),
+    "cape": ("M55,80 L125,80 C150,110 166,150 170,190 C130,197 50,197 10,190 C14,150 30,110 55,80 Z", (180, 200)),
+    "short": ("M55,80 L125,80 C142,100 152,125 156,152 C120,159 60,159 24,152 C28,125 38,100 55,80 Z", (180, 200)),
 }
 
 
@@ -312,9 +312,9 @@ def cape_picture(key, o):
         return p
     d, (w, h) = CAPES[kind]
     p = Pic(key, "cape", w, h)
-    p.filled(d, fill, None, None, highlight=(30, 100, 5, 16))
+    p.filled(d, fill, None, None, highlight=(40, 130, 5, 16))
     if marks == "ermine":
-        p.filled("M10,140 C40,147 100,147 130,140 L132,152 C100,159 40,159 8,152 Z", "#FBF8F4", "ermine", "#2D2D2D")
+        p.filled("M12,178 C50,186 130,186 168,178 L170,190 C130,197 50,197 10,190 Z", "#FBF8F4", "ermine", "#2D2D2D")
     return p
 
 
