@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "dressup/ClothesData.h"
+#include "dressup/ClothesSavePos.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -99,6 +103,47 @@ TEST(ClothesDataTest, WhatIsWrittenReadsBackTheSame) {
   EXPECT_NE(written.find("\"CLArm\""), std::string::npos);
   EXPECT_LT(written.find("\"clothesPosDic\""), written.find("\"clothesType\": 1"));
   EXPECT_LT(written.find("\"sprName\""), written.find("\"clothesPos\""));
+}
+
+}  // namespace
+
+namespace {
+
+// The layout as the game keeps it, read from a content folder's "ClothesData".
+struct Keeper {
+  explicit Keeper(const std::string& content)
+      : data(std::filesystem::temp_directory_path() / "dollhouse-test-clothes-keeper"),
+        rt({content, data.string(), 1}) {
+    rt.setActiveScene(rt.createScene("Main"));
+  }
+  ~Keeper() { std::filesystem::remove_all(data); }
+  bool said(const std::string& part) {
+    for (const std::string& line : rt.log().recent())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::filesystem::path data;
+  eng::Runtime rt;
+};
+
+TEST(ClothesSavePosTest, ABrokenOutfitIsLeftOutAndSaidOnceTheOthersAreWorn) {
+  Keeper keeper(std::string(DOLLHOUSE_TEST_CONTENT) + "/../tools/contentcheck/testdata/clothes");
+  game::ClothesSavePos& layout = game::ClothesSavePos::Instance(keeper.rt);
+  ASSERT_NE(layout.Find("vest"), nullptr);
+  EXPECT_EQ(layout.Find("vest")->clothesPosDic.at(BodyEnum::CBody).sprName, "vest_body");
+  EXPECT_TRUE(keeper.said("ClothesData: outfit \"broken\" has no body piece CLArm; it is left out"));
+  EXPECT_EQ(layout.Find("broken"), nullptr);
+  EXPECT_TRUE(keeper.said("ClothesData: no outfit \"broken\"; nothing is dressed in it"));
+}
+
+TEST(ClothesSavePosTest, WithoutTheFileTheLayoutIsEmptyAndTheGameSaysSo) {
+  const auto empty = std::filesystem::temp_directory_path() / "dollhouse-test-no-clothes";
+  std::filesystem::create_directories(empty / "resources");
+  Keeper keeper(empty.string());
+  EXPECT_TRUE(game::ClothesSavePos::Instance(keeper.rt).DataInfo().AllClothesData.empty());
+  EXPECT_TRUE(keeper.said("Resources里没有ClothesData衣服位置数据"));
+  EXPECT_EQ(game::ClothesSavePos::Instance(keeper.rt).Find("tee"), nullptr);
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace
