@@ -82,19 +82,32 @@ def outfit_layers(key, pose):
             rot = legs if suffix == "lleg" else -legs
             layers.append((3, path, (100 * (jx + lx), -100 * (jy + ly)), rot, (100 * jx, -100 * jy)))
         elif suffix == "cape":
-            layers.append((-8, path, (100 * lx, -100 * ly), 0, None))
+            layers.append((-8, path, (100 * lx, -100 * ly), 0, None, visible_part(path)))
         else:
             layers.append((6, path, (100 * lx, -100 * ly), 0, None))
     return layers
 
 
+def visible_part(path):
+    """The part of a cape picture its shape covers (fractions x0, y0, x1, y1 of the box): a cape's box is
+    mostly empty above the shoulders, a hood's below its chin."""
+    w, h, inner = read_svg(path)
+    outlines = re.findall(r'<path d="([^"]+)" fill="none" stroke=', inner)  # each shape's outline
+    nums = [float(v) for v in re.findall(r"-?\d+(?:\.\d+)?", " ".join(outlines))]
+    ys = nums[1::2]
+    return (0.05, max(0.0, min(ys) / h), 0.95, min(1.0, max(ys) / h)) if ys else (0, 0, 1, 1)
+
+
 def bounds_of(layers):
     xs, ys = [], []
-    for _, path, (cx, cy), rot, joint in layers:
+    for layer in layers:
+        _, path, (cx, cy), rot, joint = layer[:5]
+        x0, y0, x1, y1 = layer[5] if len(layer) > 5 else (0, 0, 1, 1)
         w, h, _ = read_svg(path)
         jx, jy = joint if joint else (cx, cy)
         a = math.radians(rot)
-        for dx, dy in ((-w / 2, -h / 2), (w / 2, -h / 2), (-w / 2, h / 2), (w / 2, h / 2)):
+        for fx, fy in ((x0, y0), (x1, y0), (x0, y1), (x1, y1)):
+            dx, dy = (fx - 0.5) * w, (fy - 0.5) * h
             x, y = cx + dx - jx, cy + dy - jy
             xs.append(jx + x * math.cos(a) - y * math.sin(a))
             ys.append(jy + x * math.sin(a) + y * math.cos(a))
@@ -110,7 +123,7 @@ def compose(layers, box, fit, extra_back=(), extra_front=()):
     ox = fx + (fw - (x1 - x0) * s) / 2 - x0 * s
     oy = fy - y0 * s
     items = []
-    for order, path, (cx, cy), rot, joint in sorted(layers, key=lambda l: l[0]):
+    for order, path, (cx, cy), rot, joint in (l[:5] for l in sorted(layers, key=lambda l: l[0])):
         j = (ox + joint[0] * s, oy + joint[1] * s) if joint else None
         g, _ = placed(path, ox + cx * s, oy + cy * s, rot, j, s)
         items.append(g)
