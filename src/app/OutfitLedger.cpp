@@ -50,17 +50,16 @@ std::optional<InvariantBreak> OutfitLedger::check(eng::Runtime& rt) {
       if (after != before) {
         const eng::Node* at = now == counts.end() ? nullptr : someWhere[outfit];
         found = InvariantBreak{"outfit-in-one-place", at ? eng::dumpPath(*at) : std::string(),
-                               "the outfit \"" + outfit + "\" was in " + std::to_string(before) +
-                                   " places and is now in " + std::to_string(after)};
+                               "the outfit \"" + outfit + "\" was worn or lying in " +
+                                   std::to_string(before) + ", now in " + std::to_string(after)};
         break;
       }
     }
     if (!found)
       for (const auto& [outfit, after] : counts)
         if (!counts_.count(outfit)) {
-          found = InvariantBreak{
-              "outfit-in-one-place", eng::dumpPath(*someWhere[outfit]),
-              "the outfit \"" + outfit + "\" appeared in " + std::to_string(after) + " places"};
+          found = InvariantBreak{"outfit-in-one-place", eng::dumpPath(*someWhere[outfit]),
+                                 "the outfit \"" + outfit + "\" appeared, now in " + std::to_string(after)};
           break;
         }
   }

@@ -175,7 +175,7 @@ TEST_F(InvariantsTest, DressingKeepsEveryOutfitInOnePlace) {
   playFrames(1);
   ASSERT_TRUE(firstBreak);
   EXPECT_EQ(firstBreak->invariant, "outfit-in-one-place");
-  EXPECT_NE(firstBreak->detail.find("\"tee\" was in 1 places and is now in 2"), std::string::npos)
+  EXPECT_NE(firstBreak->detail.find("\"tee\" was worn or lying in 1, now in 2"), std::string::npos)
       << firstBreak->detail;
 }
 
