@@ -27,9 +27,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A fresh data folder, removed once the runtime (declared after it) has written its last preferences.
+struct DataFolder {
+  fs::path path = fs::temp_directory_path() / "dollhouse-bench-dressing-data";
+  DataFolder() { fs::remove_all(path); }
+  ~DataFolder() { fs::remove_all(path); }
+};
+
 struct Room {
-  fs::path data = fs::temp_directory_path() / "dollhouse-bench-dressing-data";
-  eng::Runtime rt{eng::Runtime::Config{DOLLHOUSE_CONTENT_DIR, (fs::remove_all(data), data.string()), 1}};
+  DataFolder data;
+  eng::Runtime rt{eng::Runtime::Config{DOLLHOUSE_CONTENT_DIR, data.path.string(), 1}};
   game::Character* cat = nullptr;
 
   Room() {
@@ -49,7 +56,6 @@ struct Room {
     cat->canMove = true;
     for (int i = 0; i < 10; ++i) rt.step(1.0f / 60);
   }
-  ~Room() { fs::remove_all(data); }
 };
 
 // The change alone: undress, six pieces drawn, the sparkle taken from the pool, the sound.
