@@ -1,7 +1,10 @@
 #include "dressup/ClothesSavePos.h"
 
+#include <fstream>
+
 #include "engine/reflect/Register.h"
 #include "engine/resource/Resources.h"
+#include "foundation/MyPath.h"
 
 namespace game {
 
@@ -30,6 +33,16 @@ void ClothesSavePos::ReadJson() {
   ClothesDataRead read = ReadClothesData(*text);
   for (const std::string& problem : read.problems) runtime().log().error(problem);
   dataInfo_ = std::move(read.data);
+}
+
+bool ClothesSavePos::CreateJson(const SerClothesData* info) {
+  if (info) SetDataInfo(*info);
+  const std::string path = MyPath::_MyPath(runtime()) + "ClothesData.json";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << WriteClothesData(DataInfo()) << "\n";
+  if (out.flush()) return true;
+  runtime().log().error("ClothesData: cannot write " + path);
+  return false;
 }
 
 const ClothesData* ClothesSavePos::Find(const std::string& clothesName) {

@@ -27,6 +27,9 @@ class ClothesSavePos : public MonoSingleton<ClothesSavePos> {
   void SetDataInfo(SerClothesData info);
   // Reads the resource again.
   void ReadJson();
+  // Writes the layout (`info`, when given, replaces it first) as "ClothesData.json" into the data
+  // folder, for an author to copy into the resources. False, logged, when it cannot be written.
+  bool CreateJson(const SerClothesData* info = nullptr);
   // The layout of one outfit, or null (logged once per outfit name) when it has none.
   const ClothesData* Find(const std::string& clothesName);
 

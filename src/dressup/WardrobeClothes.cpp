@@ -49,10 +49,13 @@ void WardrobeClothes::onCreate() {
       if (const eng::Sprite* picture = HangerPicture(runtime(), name)) sr->sprite = picture->path;
     onChangeClose.invoke(name);
   });
-  clothes->canWear = [this](const std::string& name) {
-    if (HangerPicture(runtime(), name)) return true;
-    runtime().log().error("clothes: no hanger picture \"yifu/" + name + "_jia\"; " + node().name() +
-                          " does not take " + name);
+  eng::Ref<WardrobeClothes> self(this);
+  clothes->canWear = [self](const std::string& name) {
+    WardrobeClothes* hanger = self.live();
+    if (!hanger) return false;
+    if (HangerPicture(hanger->runtime(), name)) return true;
+    hanger->runtime().log().error("clothes: no hanger picture \"yifu/" + name + "_jia\"; " +
+                                  hanger->node().name() + " does not take " + name);
     return false;
   };
   MyOnTouchDown.add(*this, [this] { MouseDown(); });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dressup/ClothesData.h"
@@ -134,6 +136,18 @@ TEST(ClothesSavePosTest, ABrokenOutfitIsLeftOutAndSaidOnceTheOthersAreWorn) {
   EXPECT_TRUE(keeper.said("ClothesData: outfit \"broken\" has no body piece CLArm; it is left out"));
   EXPECT_EQ(layout.Find("broken"), nullptr);
   EXPECT_TRUE(keeper.said("ClothesData: no outfit \"broken\"; nothing is dressed in it"));
+}
+
+TEST(ClothesSavePosTest, TheLayoutWrittenForTheAuthorIsTheOneKept) {
+  Keeper keeper(std::string(DOLLHOUSE_TEST_CONTENT) + "/../tools/contentcheck/testdata/clothes");
+  game::ClothesSavePos& layout = game::ClothesSavePos::Instance(keeper.rt);
+  ASSERT_TRUE(layout.CreateJson());
+  std::ifstream in(keeper.data / "ClothesData.json");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto read = ReadClothesData(text);
+  EXPECT_TRUE(read.problems.empty());
+  EXPECT_EQ(read.data, layout.DataInfo());
+  EXPECT_EQ(read.data.AllClothesData.count("vest"), 1u);
 }
 
 TEST(ClothesSavePosTest, WithoutTheFileTheLayoutIsEmptyAndTheGameSaysSo) {
