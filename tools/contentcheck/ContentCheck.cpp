@@ -86,7 +86,8 @@ void checkClothesData(const fs::path& resourceDir, std::vector<std::string>& fai
   const fs::path file = resourceDir / "ClothesData.json";
   const std::string name = "resources/ClothesData.json";
   if (!fs::exists(file)) {
-    if (fs::is_directory(resourceDir / "yifu")) failures.push_back(name + ": missing, so no outfit can be worn");
+    if (fs::is_directory(resourceDir / "yifu"))
+      failures.push_back(name + ": missing, so no outfit can be worn");
     return;
   }
   std::ifstream in(file, std::ios::binary);
@@ -106,7 +107,9 @@ void checkClothesData(const fs::path& resourceDir, std::vector<std::string>& fai
       else if (!hasPicture(resourceDir, "yifu/" + p.sprName))
         missing("piece " + std::string(eng::enumName(piece)), p.sprName);
     }
-    for (auto [own, what] : {std::pair{"_hold", "its loose picture"}, std::pair{"_jia", "its hanger picture"}})
+    const std::pair<const char*, const char*> own_pictures[] = {{"_hold", "its loose picture"},
+                                                                 {"_jia", "its hanger picture"}};
+    for (auto [own, what] : own_pictures)
       if (!hasPicture(resourceDir, "yifu/" + outfit + own)) missing(what, outfit + own);
   }
 }
