@@ -32,6 +32,8 @@ words() { sort -u | sed 's/.*/"&"/'; }
     from to seconds finger hold at node world screen offset under back home menu Main/Floor1 '**'
 } | words >"$out/dict/script.dict"
 printf '%s\n' DHRASTER | words >"$out/dict/raster_cache.dict"
+printf '%s\n' AllClothesData clothesPosDic clothesType sprName clothesPos x y CLArm CBody CRArm CLLeg CRLeg Cape \
+  normal dress | words >"$out/dict/clothes_data.dict"
 # PNG chunk names, so that mutations keep the file's structure.
 cp "$out/dict/saved_record.dict" "$out/dict/furniture_layout.dict"
 printf '%s\n' IHDR IDAT IEND PLTE tRNS gAMA sRGB iCCP pHYs tEXt zTXt acTL fcTL fdAT | words >"$out/dict/thumbnail.dict"
@@ -44,6 +46,7 @@ runs=(
   "fuzz_raster_cache raster_cache 4096"
   "fuzz_thumbnail thumbnail 65536"
   "fuzz_furniture_layout furniture_layout 4096"
+  "fuzz_clothes_data clothes_data 16384"
 )
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/FurnitureInvariant.h"
+
+#include "app/OutfitLedger.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -187,6 +189,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> doorMarks();
   std::optional<InvariantBreak> guideOver();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
+  OutfitLedger outfits;                         // how many of each outfit there are
 };
 
 void InvariantChecker::State::gather() {
@@ -708,6 +711,9 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = guideOver();
 
   if (!found) found = FurniturePlaces(runtime);
+
+  std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
+  if (!found) found = std::move(outfitBreak);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

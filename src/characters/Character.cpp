@@ -9,6 +9,7 @@
 #include "characters/CharaVessel.h"
 #include "characters/CharacterHand.h"
 #include "characters/FitScroll.h"
+#include "dressup/CharacterClothes.h"
 #include "dressup/SetClothes.h"
 #include "engine/anim/Armature.h"
 #include "engine/core/Runtime.h"
@@ -148,6 +149,7 @@ void Character::onStart() {
       std::string picture = sr->sprite.substr(sr->sprite.find_last_of('/') + 1);
       clothes->clothesName = picture.substr(0, picture.find('_'));
     }
+  BindCharacterClothes(*this, *clothes);
 
   ChangeFace(CharacterFace::moren);
 

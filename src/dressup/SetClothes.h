@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "dressup/clothesType.h"
@@ -13,9 +14,9 @@ class Node;
 
 namespace game {
 
-// What a dressable thing wears: the outfit's name and kind, and the point where garments are dropped
-// on it. The thing binds its own undress and dress handlers. Dressing itself comes with the wardrobes;
-// until then a character only reads the outfit it starts in.
+// What a dressable thing wears (a character, a mannequin, a wardrobe hanger, a rack): the outfit's
+// name and kind, and the point where garments are dropped on it. The thing binds its own undress and
+// dress handlers; they decide how the outfit is drawn.
 class SetClothes : public eng::Component {
   ENG_COMPONENT(SetClothes, eng::Component)
 
@@ -25,12 +26,17 @@ class SetClothes : public eng::Component {
   eng::Ref<eng::Node> forHitPoint;  // garments dropped near this point go on
   eng::Event<> undressClothes;
   eng::Event<std::string> changeClothes;
+  // Whether the thing has what it takes to show an outfit (its layout, its pictures); an outfit it
+  // cannot show is not put on it, so the garment stays a garment. Unset: every outfit.
+  std::function<bool(const std::string&)> canWear;
 
   static void describe(eng::FieldTable<SetClothes>& t);
 
   void UndressClothes();
-  // Undresses, then dresses in the outfit.
-  void ChangeClothes(const std::string& name);
+  // Undresses, then dresses in the outfit (an empty name leaves it bare).
+  void ChangeClothes(const std::string& wanted);
+  bool CanWear(const std::string& name) const { return !name.empty() && (!canWear || canWear(name)); }
+  bool IsDressed() const { return !clothesName.empty(); }
 };
 
 }  // namespace game

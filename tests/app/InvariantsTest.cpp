@@ -10,6 +10,9 @@
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "characters/Character.h"
+#include "dressup/SetClothes.h"
+#include "dressup/UndressedClothes.h"
+#include "dressup/WardrobeClothes.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -17,6 +20,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/LeftOut.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/TweenManager.h"
@@ -131,6 +135,49 @@ TEST_F(InvariantsTest, PlayingTheFloorKeepsEveryInvariant) {
   EXPECT_TRUE(rt().prefs().has(game::SaveReadInfo::kPrefsKey));  // the save is there and was read
 
   EXPECT_FALSE(firstBreak) << describe(firstBreak);
+}
+
+// A finger takes the pajamas off a hanger and lets go on a doll: the doll wears them, its tee lies on the
+// floor, and every outfit is still in exactly one place. An outfit that appears from nothing is seen.
+TEST_F(InvariantsTest, DressingKeepsEveryOutfitInOnePlace) {
+  eng::Template hangerTpl{"", "hanger", nlohmann::json::parse(R"({
+    "name": "Hanger",
+    "components": [{"type": "SpriteRenderer", "sprite": ""}, {"type": "BoxCollider", "size": [0.9, 1.3, 1]},
+                   {"type": "SetClothes", "clothesName": "pajama"}, {"type": "WardrobeClothes"}],
+    "children": [{"name": "Body", "children": [{"name": "HitBodyPoint"}]}]})")};
+  auto& hanger = *runtime()
+                      .resources()
+                      .instantiate(hangerTpl, &floor, glm::vec3(-6, 0, 0))
+                      .getComponent<game::WardrobeClothes>();
+  eng::Node* cat = runtime().resources().instantiate("Characters/mao", &floor, glm::vec3(2, -3, -1));
+  ASSERT_NE(cat, nullptr);
+  cat->getComponent<game::Character>()->canMove = true;
+  playSeconds(0.5);
+
+  rt().input().fingerDown(0, screen(hanger.node().position()));
+  playFrames(2);
+  // The garment is carried so that its middle comes to the doll's body point (0.65 above the finger).
+  const glm::vec3 body = cat->find("Body/HitBodyPoint")->position() - glm::vec3(0, 0.65f, 0);
+  for (int i = 1; i <= 10; ++i) {
+    rt().input().fingerMove(0, screen(glm::mix(hanger.node().position(), body, float(i) / 10)));
+    playFrames(1);
+  }
+  rt().input().fingerUp(0);
+  playSeconds(1.5);
+  EXPECT_EQ(cat->getComponent<game::SetClothes>()->clothesName, "pajama");
+  EXPECT_EQ(hanger.setclothes->clothesName, "");
+  int teeOnFloor = 0;
+  for (auto* piece : floor.getComponentsInChildren<game::UndressedClothes>())
+    teeOnFloor += piece->clothesName == "tee" && piece->parentVessel.get() == nullptr;
+  EXPECT_EQ(teeOnFloor, 1);
+  EXPECT_FALSE(firstBreak) << describe(firstBreak);
+
+  hanger.setclothes->clothesName = "tee";  // a tee from nowhere
+  playFrames(1);
+  ASSERT_TRUE(firstBreak);
+  EXPECT_EQ(firstBreak->invariant, "outfit-in-one-place");
+  EXPECT_NE(firstBreak->detail.find("\"tee\" was worn or lying in 1, now in 2"), std::string::npos)
+      << firstBreak->detail;
 }
 
 TEST_F(InvariantsTest, AHeldItemIsInOnePlaceAndCountedByTheDispatcher) {

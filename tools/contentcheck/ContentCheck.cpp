@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "dressup/ClothesData.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
@@ -75,6 +76,44 @@ void checkSidecar(const fs::path& file, const std::string& name) {
                              std::to_string(seen.first.x) + ", " + std::to_string(seen.first.y));
 }
 
+bool hasPicture(const fs::path& resourceDir, const std::string& path) {
+  return fs::exists(resourceDir / (path + ".svg")) || fs::exists(resourceDir / (path + ".png"));
+}
+
+// The clothes layout names only pictures that are there: each outfit's pieces, its loose and its
+// hanger picture, all in its own sprite group of "yifu".
+void checkClothesData(const fs::path& resourceDir, std::vector<std::string>& failures) {
+  const fs::path file = resourceDir / "ClothesData.json";
+  const std::string name = "resources/ClothesData.json";
+  if (!fs::exists(file)) {
+    if (fs::is_directory(resourceDir / "yifu"))
+      failures.push_back(name + ": missing, so no outfit can be worn");
+    return;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  game::ClothesDataRead read = game::ReadClothesData(text);
+  for (const std::string& problem : read.problems) failures.push_back(name + ": " + problem);
+  for (const auto& [outfit, data] : read.data.AllClothesData) {
+    auto missing = [&](const std::string& what, const std::string& picture) {
+      failures.push_back(name + ": outfit \"" + outfit + "\" " + what + " names the missing picture \"yifu/" +
+                         picture + "\"");
+    };
+    for (const auto& [piece, p] : data.clothesPosDic) {
+      if (p.sprName.empty()) continue;
+      if (p.sprName.substr(0, p.sprName.find('_')) != outfit)
+        failures.push_back(name + ": outfit \"" + outfit + "\" piece " + std::string(eng::enumName(piece)) +
+                           " names \"" + p.sprName + "\", a picture of another outfit");
+      else if (!hasPicture(resourceDir, "yifu/" + p.sprName))
+        missing("piece " + std::string(eng::enumName(piece)), p.sprName);
+    }
+    const std::pair<const char*, const char*> own_pictures[] = {{"_hold", "its loose picture"},
+                                                                 {"_jia", "its hanger picture"}};
+    for (auto [own, what] : own_pictures)
+      if (!hasPicture(resourceDir, "yifu/" + outfit + own)) missing(what, outfit + own);
+  }
+}
+
 bool isSidecar(const fs::path& file) {
   std::string name = file.filename().string();
   return name.size() > 12 && name.ends_with(".sprite.json");
@@ -130,6 +169,7 @@ Report checkContent(const fs::path& contentDir) {
       eng::buildTemplate(rt, *tpl);
     });
   }
+  checkClothesData(resourceDir, report.failures);
   return report;
 }
 
