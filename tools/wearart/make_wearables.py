@@ -4,11 +4,13 @@ the head `<stem>_hair`), make-up tools and wings.
 
     python3 tools/wearart/make_wearables.py            # writes into content/resources/<folder>/
     python3 tools/wearart/make_wearables.py --list     # prints every picture it writes
+    python3 tools/wearart/make_wearables.py --preview DIR  # each worn piece on the cat's and the
+                                                            # rabbit's head, as SVGs for the contact sheet
 
 Worn pictures are drawn for the head of the character tree (content/ART.md section 5): the head is
 0.92 wide, its top at 0.64 above the "Head" node, the eyes 0.42 above it (at "GlassesPos", 0.19 to
 either side). A hat's worn picture sits on the head top; glasses and masks are centred on the eyes.
-Each piece's scene node says where its worn picture goes; PLACES below lists those offsets.
+PLACES below says where each piece's worn picture and hair go under its scene node.
 """
 
 import math
@@ -471,6 +473,66 @@ WINGS = {
 PROPS = {"dress_shelf": ("Floor1", dress_shelf)}
 
 
+# How each piece sits on a head, for the scene node that carries it: its kinds, where its child "Head"
+# (the worn picture) and its child "Point" are below the node, and for pieces with hair where the hair's
+# node is. A hat's "Point" lands on the head's origin, so a hat node 0.62 above its Point sits on the head
+# top; glasses and masks have their "Point" on the node, which lands on the eyes ("GlassesPos").
+HAT_POINT = (0, -0.62)
+PLACES = {
+    "crown": ("hat", (0, 0.24)), "bunny_ears": ("hat", (0, 0.28)), "beanie": ("hat", (0, 0.2)),
+    "baseball_cap": ("hat", (0, 0.18)), "bow_headband": ("hat", (0, 0.16)), "pearl_tiara": ("hat", (0, 0.12)),
+    "golden_tiara": ("hat", (0, 0.14), (0, -0.42)), "mermaid_hair": ("hat", (0.26, 0.06), (0, -0.42)),
+    "witch_hat": ("hat", (0, 0.34), (0, -0.37)), "bow_pigtails": ("hat", (0, 0.08), (0, -0.3)),
+    "straw_hat": ("hat", (0, 0.14)), "captain_hat": ("hat", (0, 0.22)), "wizard_hat": ("hat", (0, 0.36)),
+    "chef_hat": ("hat", (0, 0.3)), "space_helmet": ("hat glasses", (0, -0.34)),
+    "glasses_round": ("glasses", (0, 0)), "glasses_heart": ("glasses", (0, 0)), "sunglasses": ("glasses", (0, 0)),
+    "monocle": ("glasses", (0.01, -0.1)), "star_glasses": ("glasses", (0, 0)), "goggles": ("glasses", (0, 0)),
+    "vr_goggles": ("glasses", (0, 0)),
+    "sleep_mask": ("eyeMask", (0, 0)), "masquerade_mask": ("eyeMask", (0, 0)), "eye_patch": ("eyeMask", (0.05, 0)),
+    "cucumber_slices": ("eyeMask", (0, 0)),
+    "mustache": ("faceMask", (0, -0.15)), "wizard_beard": ("faceMask", (0, -0.44)), "cat_nose": ("faceMask", (0, -0.1)),
+    "snorkel": ("glasses faceMask", (0.04, -0.22)),
+}
+HEAD_TOP, EYES = 0.62, 0.42  # a hat node's height above "Head" when worn; "GlassesPos"
+
+
+def _inline(svg_text, x, y):
+    """An SVG picture placed with its top-left corner at (x, y) inside another one."""
+    head, body = svg_text.split(">", 1)
+    w = float(head.split('width="')[1].split('"')[0])
+    h = float(head.split('height="')[1].split('"')[0])
+    body = body.rsplit("</svg>", 1)[0]
+    return '<svg x="%g" y="%g" width="%g" height="%g" viewBox="0 0 %g %g">%s</svg>' % (x, y, w, h, w, h, body), w, h
+
+
+def preview(out_dir):
+    """Each worn piece (with its hair) on the cat's and the rabbit's heads, drawn where the head puts it."""
+    os.makedirs(out_dir, exist_ok=True)
+    pictures = files()
+
+    def at(text, cx, cy):  # a picture centred at head-local (cx, cy); the canvas shows x -1..1, y -0.8..2
+        _, w, h = _inline(text, 0, 0)
+        return _inline(text, (cx + 1) * 100 - w / 2, (2.0 - cy) * 100 - h / 2)[0]
+
+    for animal in ("mao", "tuzi"):
+        base = os.path.join(ROOT, "Characters", animal)
+        skin = open(os.path.join(base, "Skin_Head.svg")).read()
+        face = open(os.path.join(base, "%s_moren.svg" % animal)).read()
+        for stem, (folder, _, _, _) in HEADWEAR.items():
+            kinds, head = PLACES[stem][0].split(), PLACES[stem][1]
+            node = (0, HEAD_TOP) if "hat" in kinds else (0, EYES)
+            parts = []
+            if len(PLACES[stem]) > 2:
+                hx, hy = PLACES[stem][2]
+                parts.append(at(pictures["%s/%s_hair.svg" % (folder, stem)], node[0] + hx, node[1] + hy))
+            parts += [at(skin, 0, 0.325), at(face, 0, 0.325),
+                      at(pictures["%s/%s_worn.svg" % (folder, stem)], node[0] + head[0], node[1] + head[1])]
+            text = ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="280" viewBox="0 0 200 280">\n'
+                    + "\n".join(parts) + "\n</svg>\n")
+            with open(os.path.join(out_dir, "%s_%s.svg" % (animal, stem)), "w") as f:
+                f.write(text)
+
+
 def default_size(fn):
     import inspect
     p = inspect.signature(fn).parameters
@@ -510,6 +572,9 @@ def files():
 
 
 def main():
+    if "--preview" in sys.argv:
+        preview(sys.argv[sys.argv.index("--preview") + 1])
+        return
     listing = "--list" in sys.argv
     for rel, text in sorted(files().items()):
         if listing:

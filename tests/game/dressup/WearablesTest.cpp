@@ -252,6 +252,19 @@ TEST_F(MakeUpTest, PassingOverAHeadDoesNothingButHeldStillItMakesTheCharacterUpA
   EXPECT_EQ(rabbit().GetNowFace(), CharacterFace::moren);
 }
 
+TEST_F(MakeUpTest, ACharacterSentBackToThePanelWhileMadeUpShowsItsNeutralFaceAndChangesFacesAgain) {
+  auto& tool = addLipstick({-3, -3.2f, 0});
+  step();
+  pickUp(tool);
+  holdTipAt(tool, at("Head/GlassesPos"), 0.45);
+  ASSERT_EQ(rabbit().GetNowFace(), CharacterFace::huazhuang);
+  rabbit().PutBackBan();  // a floor switch, well before the made-up face ends
+  EXPECT_EQ(rabbit().GetNowFace(), CharacterFace::moren);
+  EXPECT_TRUE(rabbit().canChangeFace);
+  rabbit().ChangeFace(CharacterFace::xiao);
+  EXPECT_EQ(rabbit().GetNowFace(), CharacterFace::xiao);
+}
+
 TEST_F(MakeUpTest, ASleepingCharacterIsNotMadeUpAndTheDryersFanStopsWhenLetGo) {
   auto& dryer = addLipstick({-3, -3.2f, 0});
   dryer.dragPlaySound = game::SoundType::dryer;
