@@ -27,17 +27,10 @@ bool Has(const std::vector<TouShiType>& kinds, TouShiType kind) {
   return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-// How each kind of headwear sits: its order, and how near the viewer it comes over the one below.
-struct KindPlace {
-  TouShiType kind;
-  int sorting;
-  float forward;
-};
-constexpr KindPlace kEyeMask{TouShiType::eyeMask, 29, 0.02f};
-constexpr KindPlace kFaceMask{TouShiType::faceMask, 28, 0.01f};
-constexpr int kGlassesSorting = 40;
-constexpr float kGlassesForward = 0.04f;
-constexpr float kHatForward = 0.03f;
+// Each kind of headwear has its sorting order and comes a little nearer the viewer than the kind below
+// it: face mask, eye mask, hat, glasses.
+constexpr int kFaceMaskSorting = 28, kEyeMaskSorting = 29, kGlassesSorting = 40;
+constexpr float kFaceMaskForward = 0.01f, kEyeMaskForward = 0.02f, kHatForward = 0.03f, kGlassesForward = 0.04f;
 
 }  // namespace
 
@@ -188,10 +181,10 @@ void CharaTouVessel::PlaceHeadwear(TouShi& piece) {
         if (!piece.Is(TouShiType::hat)) onHead(kGlassesSorting, g - p + glm::vec3(0, 0, -kGlassesForward));
         break;
       case TouShiType::eyeMask:
-        onHead(kEyeMask.sorting, g - p + glm::vec3(0, 0, -kEyeMask.forward));
+        onHead(kEyeMaskSorting, g - p + glm::vec3(0, 0, -kEyeMaskForward));
         break;
       case TouShiType::faceMask:
-        onHead(kFaceMask.sorting, g - p + glm::vec3(0, 0, -kFaceMask.forward));
+        onHead(kFaceMaskSorting, g - p + glm::vec3(0, 0, -kFaceMaskForward));
         break;
     }
   }

@@ -183,7 +183,8 @@ def sunglasses(w=78, h=28, frame="#FF7F6E", lens="#2E4A6B"):
 
 
 def monocle(w=78, h=52, frame="#F2C14E"):
-    return [stroke("M66,26 C70,36 64,44 58,48", outline(frame), 5), stroke("M66,26 C70,36 64,44 58,48", frame, 2),
+    chain = "M67,24 C74,34 70,44 60,48 C50,50 40,46 34,40"
+    return [stroke(chain, outline(frame), 3.5, dash="0.1 6"), stroke(chain, frame, 2, dash="0.1 6"),
             el("circle", cx=57, cy=16, r=12, fill="#FFFFFF", fill_opacity=0.35, stroke=outline(frame), stroke_width=6),
             el("circle", cx=57, cy=16, r=12, fill="none", stroke=frame, stroke_width=2.5), hl(53, 12, 4, 2, -30, 0.6)]
 
