@@ -58,3 +58,11 @@ dollhouse_e2e_dump(floor1_dressing_up winged dumps/winged.json CHECKS
 set(DRESSED ${CMAKE_CURRENT_BINARY_DIR}/work/floor1_dressing_up/dumps)
 dollhouse_e2e_drawn(floor1_dressing_up crown_on_top ARGS on-top ${DRESSED}/again.json ${CROWN}/Head)
 dollhouse_e2e_drawn(floor1_dressing_up glasses_on_top ARGS on-top ${DRESSED}/again.json ${HEART}/Head)
+# Picked off the head where its worn picture shows (its worn box) and let go on the floor, the crown lies
+# there in its loose picture with its loose box, and the head wears only the glasses.
+set(LOOSE_CROWN Main/Floor1/Rooms/Bedroom/Ground/Crown)
+dollhouse_e2e_dump(floor1_dressing_up taken_off dumps/taken_off.json CHECKS
+  "/nodes[${LOOSE_CROWN}]/${TOUSHI}/parentVessel" == Main/Floor1/Rooms/Bedroom/Ground
+  "/nodes[${LOOSE_CROWN}]/${SR}/drawn" == true  "/nodes[${LOOSE_CROWN}/Head]/${SR}/drawn" == false
+  "/nodes[${LOOSE_CROWN}]/components/2/enabled" == true  "/nodes[${LOOSE_CROWN}]/components/3/enabled" == false
+  "/nodes[${RABBIT}/Head]/components[CharaTouVessel]/fields/wearTouShiType" == [\"glasses\"])
