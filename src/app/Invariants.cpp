@@ -11,6 +11,8 @@
 #include "app/FurnitureInvariant.h"
 
 #include "app/OutfitLedger.h"
+
+#include "app/WearInvariants.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -714,6 +716,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
   if (!found) found = std::move(outfitBreak);
+
+  if (!found) found = WearableLooks(goods);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

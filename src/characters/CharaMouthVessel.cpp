@@ -6,7 +6,6 @@
 namespace game {
 
 ENG_REGISTER_COMPONENT(CharaMouthVessel)
-ENG_REGISTER_COMPONENT(CharaWingVessel)
 
 CharaMouthVessel::CharaMouthVessel() {
   Mytitle = _MyTitleEnum::character_Mouth;
@@ -24,15 +23,5 @@ void CharaMouthVessel::onStart() {
 
 // Nothing is food yet: the mouth refuses everything until food can be eaten.
 bool CharaMouthVessel::CanInVessel(Goods&) { return false; }
-
-CharaWingVessel::CharaWingVessel() {
-  Mytitle = _MyTitleEnum::characters_Wing;
-  howDoWenSetFull = SetFull::useGroundLine;
-  onlyInclude = true;
-  maxCount = 1;
-}
-
-// Nothing is a pair of wings yet: the back refuses everything until wings can be worn.
-bool CharaWingVessel::CanInVessel(Goods&) { return false; }
 
 }  // namespace game

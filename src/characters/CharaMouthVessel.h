@@ -20,14 +20,4 @@ class CharaMouthVessel : public CharaVessel {
   void onStart() override;
 };
 
-// The back: wears one pair of wings. Until wings exist it takes nothing.
-class CharaWingVessel : public CharaVessel {
-  ENG_COMPONENT(CharaWingVessel, CharaVessel)
-
- public:
-  CharaWingVessel();
-  static void describe(eng::FieldTable<CharaWingVessel>&) {}
-  bool CanInVessel(Goods& goods) override;
-};
-
 }  // namespace game

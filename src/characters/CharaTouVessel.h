@@ -6,8 +6,11 @@
 
 namespace game {
 
-// The head: wears what is put on it. Until headwear exists every item on a head counts as a hat, and a
-// new one replaces the old (thrown 1.5 units towards the middle of the floor).
+class TouShi;
+
+// The head: wears one item of each kind of headwear (a hat, glasses, an eye mask, a face mask); any other
+// item put on it is worn as a hat. A new item of a kind worn already replaces the old one, which is
+// thrown 1.5 units towards the middle of the floor.
 class CharaTouVessel : public CharaVessel {
   ENG_COMPONENT(CharaTouVessel, CharaVessel)
 
@@ -31,6 +34,9 @@ class CharaTouVessel : public CharaVessel {
   void HowDoInVessel(Goods& goods, glm::vec3 dropPos) override;
   void PutSthInHead(Goods* goods);
   void PutSthOutHead(Goods* goods);
+  // Where each of the piece's kinds sits: a hat with its "Point" on the head's origin, glasses and
+  // masks with theirs on "GlassesPos".
+  void PlaceHeadwear(TouShi& piece);
 
  protected:
   void onStart() override;

@@ -126,6 +126,7 @@ void Character::PutBackBan() {
   pointNode->setLocalRotation(node().localRotation());
   pointNode->setLocalScale(node().localScale());
   p->face = GetNowFace();
+  canChangeFace = true;  // a made-up face holds off other faces only while the character is out
   ChangeFace(CharacterFace::moren);
   SetChildCanDrag(false);
   p->charaVesselCanUse.clear();

@@ -9,10 +9,13 @@
 #include "app/Invariants.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "characters/CharaTouVessel.h"
 #include "characters/Character.h"
 #include "dressup/SetClothes.h"
 #include "dressup/UndressedClothes.h"
 #include "dressup/WardrobeClothes.h"
+
+#include "dressup/TouShi.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -448,6 +451,32 @@ INSTANTIATE_TEST_SUITE_P(
                      return &shade;
                    },
                    1, "shade-opacity"},
+        BrokenCase{"loose_hat_showing_its_worn_picture",  // lying on the floor as if on a head
+                   [](InvariantsTest& t) {
+                     eng::Node& n = t.floor.addChild("Crown");
+                     n.setPosition({-2, -3, 0});
+                     n.addComponent<eng::SpriteRenderer>();
+                     n.addComponent<eng::BoxCollider>().size = {0.8f, 0.5f, 1};
+                     n.addChild("Head").addComponent<eng::SpriteRenderer>();
+                     auto& hat = n.addComponent<game::TouShi>();
+                     t.playFrames(1);
+                     hat.head_SR.get()->setEnabled(true);
+                     return &hat.node();
+                   },
+                   1, "wearable-look"},
+        BrokenCase{"head_wearing_a_kind_it_holds_no_piece_of",
+                   [](InvariantsTest& t) {
+                     eng::Node& head = t.floor.addChild("Head");
+                     auto& tou = head.addComponent<game::CharaTouVessel>();
+                     eng::Node& n = head.addChild("Beanie");
+                     n.addComponent<eng::SpriteRenderer>();
+                     n.addComponent<eng::BoxCollider>().size = {0.8f, 0.5f, 1};
+                     n.addComponent<game::TouShi>();
+                     t.playFrames(2);  // the head adopts the hat placed on it
+                     tou.wearTouShiType.push_back(game::TouShiType::glasses);
+                     return &head;
+                   },
+                   1, "wearable-look"},
         BrokenCase{"character_loose_beside_the_room_floors",  // neither in the panel nor in a container
                    [](InvariantsTest& t) {
                      eng::Node& ground = t.floor.addChild("Ground");

@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "WearableRules.h"
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -142,7 +144,10 @@ Report checkContent(const fs::path& contentDir) {
     attempt([&] {
       std::string name = nameOf(file, contentDir);
       eng::SceneFile scene(rt, eng::readJsonFile(file, name), name);
-      scene.finish();  // the built roots are dropped at once: dormant, so no hook runs
+      // The built roots are dropped at once: dormant, so no hook runs.
+      for (const auto& root : scene.finish())
+        for (const std::string& problem : wearableProblems(*root, rt.resources()))
+          report.failures.push_back(name + ": " + problem);
     });
   }
 
@@ -166,7 +171,9 @@ Report checkContent(const fs::path& contentDir) {
         throw eng::LoadError(name, "",
                              "a template file is named <stem>.json; this one cannot be found as \"" +
                                  resourcePathOf(file, resourceDir) + "\"");
-      eng::buildTemplate(rt, *tpl);
+      std::unique_ptr<eng::Node> built = eng::buildTemplate(rt, *tpl);
+      for (const std::string& problem : wearableProblems(*built, rt.resources()))
+        report.failures.push_back(name + ": " + problem);
     });
   }
   checkClothesData(resourceDir, report.failures);
