@@ -93,18 +93,19 @@ HEAD = [("Chili", "chili", "Steam", "spark_steam"), ("CrownCandy", "crown_candy"
 
 
 def effect(name, spark):
-    # Two seconds of sparks rising over the head, then back to the pool.
+    # Two seconds of sparks rising from the top of the head, then back to the pool. The effect is put at
+    # the head's joint (the neck), so the sparks start a head's height above it.
     return {"name": "Head_" + name,
-            "components": [
-                {"type": "Effect", "destroyType": "nodePoolCollect", "delayTime": 2.0},
+            "components": [{"type": "Effect", "destroyType": "nodePoolCollect", "delayTime": 2.0}],
+            "children": [{"name": "Sparks", "pos": [0, 0.95], "components": [
                 {"type": "ParticleSystem", "sortingOrder": 35, "sprite": "Effect/" + spark,
                  "duration": 1.2, "looping": False, "playOnAwake": True,
                  "rateOverTime": 6, "burstCount": 4, "maxParticles": 14,
-                 "startLifetime": [0.6, 0.9], "startSpeed": [0.5, 0.9], "direction": 90, "spread": 70,
-                 "shapeRadius": 0.25, "startSize": [0.22, 0.32], "endSize": [0.12, 0.2],
+                 "startLifetime": [0.7, 1.0], "startSpeed": [0.5, 0.9], "direction": 90, "spread": 80,
+                 "shapeRadius": 0.3, "startSize": [0.3, 0.42], "endSize": [0.16, 0.24],
                  "startRotation": [-20, 20], "angularVelocity": [-30, 30],
                  "gravity": [0, 0.2], "damping": 1.0,
-                 "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0], "simulationSpace": "World"}]}
+                 "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0], "simulationSpace": "World"}]}]}
 
 
 def write(path, tree):
