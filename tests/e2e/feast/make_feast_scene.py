@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes scenes/Feast.json: Floor1 shown at once with ten characters out (the rabbit, the cat and the
-deer at Floor1's own places, seven more standing at the back of the kitchen) and two tables in front of
+deer at Floor1's own places, seven more standing in the kitchen) and two tables in front of
 the kitchen counters that hold the food of other floors: the plain patty and bun that make a burger,
 and the bun with its three burger pieces to stack. For scripted play with food and for the minute of
 feeding play that measures it. Run it again when the food templates change.
@@ -10,11 +10,13 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OTHERS = ["shizi", "gou", "niao", "baozi", "yang", "qie", "hema"]
-BACK_ROW = [29.0, 30.4, 36.2, 38.6, 39.8, 41.0, 42.2]  # x along the kitchen floor's back, y -2.8
+# x on the kitchen floor, y -3.0: clear of the fridge, the toast, the dining table's fruit and the bin, so
+# that a finger going for food never lands on a character standing in front of it.
+ROW = [30.9, 32.2, 33.3, 35.5, 36.4, 40.9, 41.5]
 
 
 def start_place(animal, x):
-    return {"name": "StartPlace_" + animal, "pos": [x, -2.8],
+    return {"name": "StartPlace_" + animal, "pos": [x, -3.0],
             "components": [{"type": "CharacterPoint_Default", "charaName": animal,
                             "parentVessel": "Floor1/Rooms/Kitchen/Ground"}]}
 
@@ -46,7 +48,7 @@ def main():
                                    ("Floor5/Food/PieceCheese", 0.55), ("Floor5/Food/PieceLettuce", 0.9)]),
         table("SweetTable", 40.2, [("HeadFood/Chili", -0.5), ("HeadFood/LoveCake", 0.4)]),
     ]
-    roots += [start_place(a, x) for a, x in zip(OTHERS, BACK_ROW)]
+    roots += [start_place(a, x) for a, x in zip(OTHERS, ROW)]
     os.makedirs(os.path.join(HERE, "scenes"), exist_ok=True)
     with open(os.path.join(HERE, "scenes", "Feast.json"), "w") as f:
         f.write('{"roots": [\n')
