@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "characters/CharaMouthVessel.h"
 #include "characters/Character.h"
+#include "engine/core/Runtime.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/resource/Resources.h"
 #include "game/vessels/VesselFixture.h"
@@ -270,6 +274,44 @@ TEST_F(FoodTest, ACombinationNamingAnUnknownKindIsReportedAndLeftOutTheOthersSta
   EXPECT_TRUE(logged(
       "scenes/Main.json: at /1: left out the food combination with the unknown kind \"hamburger_Patty\""));
   EXPECT_TRUE(logged("unknown kind \"milkshake\""));
+}
+
+}  // namespace
+
+namespace {
+
+// A content folder of its own whose "Food" folder holds a sound template, one naming an unknown kind
+// and one naming none.
+TEST(FoodTemplates, ATemplateWithAnUnknownKindOrNoKindIsReportedWithItsNameAndLeftOut) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "dollhouse-food-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  fs::create_directories(dir / "resources" / "Food");
+  auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / "resources" / "Food" / (name + ".json")) << text;
+  };
+  write(
+      "Burger",
+      R"({"template": {"name": "Burger", "components": [{"type": "FoodTitle", "foodType": "stackFood"}]}})");
+  write("Pizza",
+        R"({"template": {"name": "Pizza", "components": [{"type": "FoodTitle", "foodType": "pizza"}]}})");
+  write("Plate", R"({"template": {"name": "Plate"}})");
+  {
+    eng::Runtime rt(eng::Runtime::Config{dir.string(), (dir / "data").string(), 1});
+    rt.createScene("Main");
+    game::MyGlobal& global = game::MyGlobal::Instance(rt);
+    EXPECT_EQ(global.myFood.size(), 1u);
+    EXPECT_TRUE(global.myFood.count(FoodEnum::stackFood));
+    const auto& lines = rt.log().recent();
+    auto said = [&](const std::string& text) {
+      return std::any_of(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.find(text) != l.npos; });
+    };
+    EXPECT_TRUE(said("resources/Food/Pizza.json")) << "the unknown kind's template is named";
+    EXPECT_TRUE(said("pizza"));
+    EXPECT_TRUE(said("left out the food template \"Food/Plate\""));
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
