@@ -99,3 +99,16 @@ dollhouse_e2e_dump(feast_burger_and_stack steam dumps/steam.json CHECKS
   "/nodes[Feast/Floor1/Rooms/Kitchen/Chair/mao/Head/Head_Steam]/activeInHierarchy" == true
   "/nodes[Feast/Floor1/Rooms/Kitchen/Chair/mao/Head/Head_Steam/Sparks]/components[ParticleSystem]/drawn" == true
   "/nodes[Feast/Floor1/Rooms/Kitchen/Chair/mao/Head/Face]/${SR}/fields/sprite" == Characters/mao/mao_chi)
+
+# In the window, without the music: the cat fed the apple is heard munching (one of the two eating
+# sounds) once the apple reaches its mouth, and not before.
+set(MUNCH ${CMAKE_CURRENT_BINARY_DIR}/work/window_feed_cat/device.raw)
+dollhouse_e2e(window_feed_cat
+  ARGS --scene Main --size 640x360 --seed 3 --content ${QUIET_CONTENT} --script ${E2E_SCRIPTS}/window_feed_cat.json
+  ENV SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${MUNCH})
+set_tests_properties(e2e.window_feed_cat PROPERTIES FIXTURES_REQUIRED e2e_window_clicks_content RUN_SERIAL TRUE)
+set(EFFECTS ${CMAKE_SOURCE_DIR}/content/resources/Sounds)
+add_test(NAME e2e.window_feed_cat.heard COMMAND heard ${MUNCH}
+         "${EFFECTS}/eatFood1.ogg|${EFFECTS}/eatFood2.ogg@6-30"
+         "!${EFFECTS}/eatFood1.ogg@0-6" "!${EFFECTS}/eatFood2.ogg@0-6")
+set_tests_properties(e2e.window_feed_cat.heard PROPERTIES FIXTURES_REQUIRED e2e_window_feed_cat)
