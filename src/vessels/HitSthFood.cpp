@@ -16,6 +16,7 @@
 #include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
 #include "vessels/ActiveScene.h"
+#include "vessels/Goods.h"
 #include "vessels/HitSth.h"
 #include "vessels/Trash.h"
 #include "vessels/Vessel.h"
@@ -35,9 +36,11 @@ void SortFrontFirst(DontDestory& keeper) {
   }
 }
 
-// A partner may be chosen: not the released food itself, active, switched on and free to combine.
+// A partner may be chosen: not the released food itself, active, switched on, free to combine, and not
+// held by another finger (it would be pulled out of that finger's hold).
 bool Usable(eng::BoxCollider& c, const eng::BoxCollider& own) {
   if (&c == &own || !c.node().activeInHierarchy() || !c.enabled()) return false;
+  if (Goods* g = c.node().getComponent<Goods>(); g && g->FingerID >= 0) return false;
   FoodTitle* title = c.node().getComponent<FoodTitle>();
   return title && title->canComplate;
 }

@@ -133,6 +133,7 @@ TEST_F(FoodTest, APattyLetGoOverTwoBunsMakesABurgerWithTheFrontBunAndBothComeBac
   EXPECT_EQ(plate.itemCount, 3);
 }
 
+// Not chosen: a bun that may not combine now, an inactive one, one another finger holds.
 TEST_F(FoodTest, BunsThatMayNotCombineAreNeverChosenAndFoodWithoutPartnersIsDroppedPlainly) {
   addGroundLine(-3);
   auto& shy = addFood("ShyBun", {0, 0, 0}, FoodEnum::hamburger_Bread);
@@ -142,6 +143,9 @@ TEST_F(FoodTest, BunsThatMayNotCombineAreNeverChosenAndFoodWithoutPartnersIsDrop
   auto& apple = addFood("Apple", {3, 0, 0}, FoodEnum::other);
   step(2);
   away.node().setActive(false);
+  auto& held = addFood("HeldBun", {0.1f, 0.1f, 0}, FoodEnum::hamburger_Bread);
+  step();
+  held.FingerID = 1;  // another finger holds it
   dropAt(patty, {0.05f, 0.2f, 0});
   EXPECT_TRUE(patty.thisColl()->enabled());
   stepSeconds(1.5);
