@@ -518,10 +518,14 @@ TEST_F(FoodInvariantsTest, EatenBinnedOrCombinedFoodMustComeBackAndAStackShowsIt
     const char* invariant;
   } cases[] = {
       {"an apple left shrunk away", [&] { apple.node().setLocalScale(glm::vec3(0)); }, "food-kept"},
-      {"an apple destroyed", [&] { rt().destroy(apple.node()); }, "food-kept"},
       {"a piece counted but not shown", [&] { bun.nowStackCount = 1; }, "stack-shown"},
       {"an empty stack whose top part stayed up",
-       [&] { bun.FoodUpItem->setLocalPosition({0, 0.6f, 0}); }, "stack-shown"},
+       [&] {
+         bun.FoodUpItem->setLocalPosition({0, 0.6f, 0});
+       },
+       "stack-shown"},
+      {"an apple destroyed (last: nothing is mended after it)", [&] { rt().destroy(apple.node()); },
+       "food-kept"},
   };
   for (const Case& c : cases) {
     firstBreak.reset();
@@ -530,7 +534,7 @@ TEST_F(FoodInvariantsTest, EatenBinnedOrCombinedFoodMustComeBackAndAStackShowsIt
     ASSERT_TRUE(firstBreak) << c.what;
     EXPECT_EQ(firstBreak->invariant, c.invariant) << c.what << ": " << describe(firstBreak);
     // Mended again for the next case.
-    if (apple.node().isDestroyed()) break;
+    if (&c == &cases[std::size(cases) - 1]) break;
     apple.node().setLocalScale(glm::vec3(1));
     bun.nowStackCount = 0;
     bun.FoodUpItem->setLocalPosition({0, 0.3f, 0});
@@ -549,8 +553,8 @@ TEST_F(FoodInvariantsTest, FoodThatComesBackIntoAShutFridgeStaysUntouchableUntil
   fridge.setPosition({-6, -2, 0});
   eng::Node& inside = fridge.addChild("Opened");
   fridge.addChild("Closed");
-  auto& foodShelf =
-      addVessel("FoodShelf", {-6, -2, 0}, _MyTitleEnum::shelf, {1, 0.6f}, {{-6.4f, -2}, {-5.6f, -2}}, &inside);
+  auto& foodShelf = addVessel("FoodShelf", {-6, -2, 0}, _MyTitleEnum::shelf, {1, 0.6f},
+                              {{-6.4f, -2}, {-5.6f, -2}}, &inside);
   auto& apple = addFood<game::Food>("Apple", {-6, -2, 0}, foodShelf.node());
   auto& cupboard = fridge.addComponent<game::OpenCloseShelf_Coll>();
   playSeconds(1);
