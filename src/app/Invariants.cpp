@@ -13,6 +13,8 @@
 #include "app/OutfitLedger.h"
 
 #include "app/WearInvariants.h"
+
+#include "app/FoodInvariants.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -34,6 +36,7 @@
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
+#include "items/food/Food.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
@@ -127,6 +130,16 @@ bool carriedByCharacter(eng::Node& n) {
   return false;
 }
 
+// Inside a cupboard that is shut (the fridge's food): untouchable until it opens, however long.
+bool insideShutCupboard(eng::Node& n) {
+  for (eng::Node* up = n.parent(); up; up = up->parent())
+    if (auto* cupboard = up->getComponent<game::OpenCloseShelf_Coll>()) {
+      eng::Node* inside = cupboard->opened_Obj.live();
+      return !cupboard->isOpened && inside && n.isChildOf(*inside);
+    }
+  return false;
+}
+
 // What the checker remembers of one item between checks.
 struct ItemMemory {
   uint64_t seenAt = 0;                       // the check that last saw it
@@ -192,6 +205,9 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> guideOver();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
   OutfitLedger outfits;                         // how many of each outfit there are
+
+  std::vector<game::Food*> foods;              // started food of the live tree
+  FoodInvariants foodWatch;
 };
 
 void InvariantChecker::State::gather() {
@@ -202,6 +218,7 @@ void InvariantChecker::State::gather() {
   characters.clear();
   talkingClocks.clear();
   weathers.clear();
+  foods.clear();
   heldItems = 0;
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
@@ -220,6 +237,7 @@ void InvariantChecker::State::gather() {
       if (!n.activeInHierarchy()) continue;
       if (auto* w = dynamic_cast<game::ChangeWeather*>(c.get()); w && w->hasStarted()) weathers.push_back(w);
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
+      if (auto* f = dynamic_cast<game::Food*>(c.get()); f && f->hasStarted()) foods.push_back(f);
       if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
     }
   });
@@ -280,7 +298,8 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
     memory.seenAt = checks;
 
     // The collider: off only for a bounded animation, or while a character carries the item.
-    if (eng::BoxCollider* box = n.getComponent<eng::BoxCollider>(); box && !carriedByCharacter(n)) {
+    if (eng::BoxCollider* box = n.getComponent<eng::BoxCollider>();
+        box && !carriedByCharacter(n) && !insideShutCupboard(n)) {
       if (box->enabled()) {
         memory.colliderSeenOn = true;
         memory.colliderOffSince.reset();
@@ -718,6 +737,10 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(outfitBreak);
 
   if (!found) found = WearableLooks(goods);
+
+  std::optional<InvariantBreak> foodBreak =
+      foodWatch.check(runtime, foods);  // always run: it keeps what it saw
+  if (!found) found = std::move(foodBreak);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

@@ -14,8 +14,8 @@ namespace app {
 // "finite-transform", "item-in-floor", "orphan-node", "save-parses", "shown-scene-whole",
 // "character-in-one-place", "effect-ends", "start-button-ready", "clock-quiet", "sound-switch",
 // "prop-look", "shade-opacity", "day-night-in-step", "furniture-in-one-place", "outfit-in-one-place",
-// "wearable-look"), the dump path of the node it concerns (empty when no node is concerned) and what was
-// seen.
+// "wearable-look", "food-kept", "stack-shown"), the dump path of the node it concerns (empty when no node
+// is concerned) and what was seen.
 struct InvariantBreak {
   std::string invariant;
   std::string nodePath;

@@ -14,6 +14,7 @@
 #include "foundation/SceneNameType.h"
 
 namespace eng {
+class BoxCollider;
 class Collider2D;
 class Node;
 template <class T>
@@ -35,8 +36,8 @@ class DontDestory : public MonoSingleton<DontDestory> {
   bool isDay = true;  // day or night
   // Every body slot of the characters by category (the slot components).
   std::map<_MyTitleEnum, std::vector<eng::Ref<eng::Component>>> AllCharaVesselDic;
-  // The colliders of the food present, by kind.
-  std::map<FoodEnum, std::vector<eng::Ref<eng::Collider2D>>> AllFoodTitleColl;
+  // The box colliders of the food present, by kind (the combining and stacking hits meet them there).
+  std::map<FoodEnum, std::vector<eng::Ref<eng::BoxCollider>>> AllFoodTitleColl;
 
   // ---- scene switching
   SceneNameType lastSceneName = SceneNameType::Nothing;  // active when the latest switch began

@@ -26,25 +26,10 @@
 #include "foundation/RoutineUtils.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
+#include "items/food/FoodCombinationCodec.h"
 #include "scenes/DontDestory.h"
 #include "scenes/OutsideServices.h"
 #include "scenes/SaveReadInfo.h"
-
-// The food combinations in the dump: a list of {"from": [kinds], "to": kind}. Fixed by the game.
-template <>
-struct eng::FieldCodec<std::map<std::vector<game::FoodEnum>, game::FoodEnum>> {
-  using Table = std::map<std::vector<game::FoodEnum>, game::FoodEnum>;
-  static void read(Table&, const nlohmann::json&, LoadContext& ctx) {
-    ctx.fail("the food combinations are fixed by the game");
-  }
-  static nlohmann::json write(const Table& v, const DumpContext& d) {
-    nlohmann::json a = nlohmann::json::array();
-    for (auto& [from, to] : v)
-      a.push_back({{"from", FieldCodec<std::vector<game::FoodEnum>>::write(from, d)},
-                   {"to", FieldCodec<game::FoodEnum>::write(to, d)}});
-    return a;
-  }
-};
 
 namespace game {
 
@@ -133,8 +118,13 @@ void MyGlobal::onCreate() {
     allClothes_Spr[group][name] = std::move(sprite);
   }
   dragedClothes_Obj = OptionalTemplate(rt, "DragedClothes");
-  for (auto& tpl : rt.resources().loadTemplates("Food"))
-    if (auto kind = FoodTypeOf(tpl->root)) myFood[*kind] = tpl;
+  for (auto& tpl : rt.resources().loadTemplates("Food")) {
+    if (auto kind = FoodTypeOf(tpl->root))
+      myFood[*kind] = tpl;
+    else
+      rt.log().error("left out the food template \"" + tpl->path +
+                     "\": it names no food kind the game knows");
+  }
 
   MyEvent::Instance(rt).LoadSceneDone.add(*this, [this](SceneNameType scene) { OnLoadSceneDone(scene); });
 }

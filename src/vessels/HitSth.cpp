@@ -13,6 +13,7 @@
 #include "foundation/DelayToInvoke.h"
 #include "foundation/MyConst.h"
 #include "foundation/MyUtil.h"
+#include "props/OpenCloseShelf_Coll.h"
 #include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
 #include "vessels/ActiveScene.h"
@@ -26,6 +27,26 @@ namespace game {
 ENG_REGISTER_COMPONENT(HitSth)
 
 const std::map<_MyTitleEnum, float> HitSth::hitCharaVesselDis{{_MyTitleEnum::characters_body, 0.7f}};
+
+namespace {
+
+// Inside a cupboard that is shut (the fridge's shelves and food): nothing there takes part in touches
+// or drops until it opens, also after a respawn put something back in.
+bool InsideShutCupboard(const eng::Node& n) {
+  for (eng::Node* up = n.parent(); up; up = up->parent())
+    if (auto* cupboard = up->getComponent<OpenCloseShelf_Coll>()) {
+      eng::Node* inside = cupboard->opened_Obj.live();
+      return !cupboard->isOpened && inside && (n.isChildOf(*inside) || &n == inside);
+    }
+  return false;
+}
+
+void SwitchBackOn(eng::BoxCollider* coll, Vessel* container) {
+  if (coll && !InsideShutCupboard(coll->node())) coll->setEnabled(true);
+  if (container && !InsideShutCupboard(container->node())) container->SetVesselCanUse(true);
+}
+
+}  // namespace
 
 void HitSth::describe(eng::FieldTable<HitSth>&) {}
 
@@ -118,10 +139,7 @@ void HitSth::RebuildAnim(eng::BoxCollider& itemColl, Vessel* container) {
   eng::Ref<eng::BoxCollider> collRef(itemColl);
   eng::Ref<Vessel> containerRef(container);
   eng::Ref<eng::Node> itemRef(item);
-  auto landed = [collRef, containerRef] {
-    if (eng::BoxCollider* c = collRef.live()) c->setEnabled(true);
-    if (Vessel* v = containerRef.live()) v->SetVesselCanUse(true);
-  };
+  auto landed = [collRef, containerRef] { SwitchBackOn(collRef.live(), containerRef.live()); };
   eng::TweenHandle grow =
       tweens.scaleTo(item, scale, 0.5f)
           .setDelay(kRebuildGrowDelay)
@@ -158,8 +176,7 @@ eng::Routine HitSth::WatchRebuild(eng::Ref<Goods> goods, eng::Ref<eng::BoxCollid
     if (!g->scaleTween.isActive() && !g->moveY_Tween.isActive()) break;
     co_await eng::WaitFrames{1};
   }
-  if (eng::BoxCollider* c = coll.live()) c->setEnabled(true);
-  if (Vessel* v = container.live()) v->SetVesselCanUse(true);
+  SwitchBackOn(coll.live(), container.live());
 }
 
 void HitSth::LastTfReInVessel(eng::Node& lastTf, glm::vec2 dropPos) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -8,11 +9,14 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 #include "foundation/ISortingOrder.h"
+
+#include "foundation/FoodEnum.h"
 #include "foundation/MonoSingleton.h"
 #include "foundation/MyTitleEnum.h"
 
 namespace eng {
 class BoxCollider;
+struct Template;
 class Node;
 template <class T>
 class FieldTable;
@@ -20,7 +24,9 @@ class FieldTable;
 
 namespace game {
 
+class Food;
 class Goods;
+class StackFood_FoodItem;
 class Vessel;
 
 // The shared rules of where items go: the resting place inside a container, the front-to-back order,
@@ -65,6 +71,16 @@ class HitSth : public MonoSingleton<HitSth> {
   // Drops an item again from a point (a body slot let it go).
   void LastTfReInVessel(eng::Node& lastTf, glm::vec2 dropPos);
 
+  // On release of a food: when it overlaps a partner of one of targetFood's kinds (front-most first),
+  // both shrink away, what they make appears in the partner's place and both come back where they
+  // started. `scale` is not used.
+  bool _CompoundFood(eng::BoxCollider& food_Coll, glm::vec3 scale,
+                     const std::map<FoodEnum, FoodEnum>& targetFood,
+                     const std::shared_ptr<const eng::Template>& foodEffect);
+  // On release of a stack piece: when it overlaps a stack target of a partner kind, it leaves its
+  // picture on the stack and goes back where it started.
+  bool _StackFood(StackFood_FoodItem& foodItem, const std::shared_ptr<const eng::Template>& foodEffect);
+
   // Every live, enabled component implementing T, in tree order.
   template <class T>
   std::vector<T*> FindAllTypes();
@@ -73,6 +89,8 @@ class HitSth : public MonoSingleton<HitSth> {
   eng::Routine WatchRebuild(eng::Ref<Goods> goods, eng::Ref<eng::BoxCollider> coll,
                             eng::Ref<Vessel> container);
   void HopTo(Goods& goods, float targetLocalY);
+  eng::Routine WatchCompound(eng::Ref<Food> food1, eng::Ref<Food> food2, eng::TweenHandle shrink,
+                             std::shared_ptr<bool> done);
 };
 
 }  // namespace game

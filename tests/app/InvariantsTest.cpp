@@ -34,6 +34,9 @@
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
+#include "items/food/Food.h"
+#include "items/food/FoodTitle.h"
+#include "items/food/StackFood_StackTarget.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
@@ -573,5 +576,93 @@ INSTANTIATE_TEST_SUITE_P(Floor1, InvariantsScriptTest,
                            // the script's stem: a name of letters, digits and underscores
                            return std::filesystem::path(info.param).stem().string();
                          });
+
+}  // namespace
+
+namespace {
+
+// Food on the small floor: an apple in the shelf with the cup, and a bun to stack pieces on.
+class FoodInvariantsTest : public InvariantsTest {
+ public:
+  template <class T>
+  T& addFood(const std::string& name, glm::vec3 pos, eng::Node& parent) {
+    T& food = addItem<T>(name, pos, {0.5f, 0.5f}, &parent);
+    food.node().template addComponent<game::FoodTitle>();
+    food.node().template addComponent<game::StartGetInVessel>();
+    return food;
+  }
+};
+
+TEST_F(FoodInvariantsTest, EatenBinnedOrCombinedFoodMustComeBackAndAStackShowsItsPieces) {
+  auto& apple = addFood<game::Food>("Apple", {2, -1.2f, 0}, shelf.node());
+  auto& bun = addFood<game::StackFood_StackTarget>("Bun", {-2, -3, 0}, floor);
+  bun.node().addChild("UpFood").setLocalPosition({0, 0.3f, 0});
+  playSeconds(1.5);
+  carry(apple, {7, -1.8f});  // into the bin: swallowed, then back in the shelf
+  playSeconds(4);
+  EXPECT_FALSE(firstBreak) << describe(firstBreak);
+
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    const char* invariant;
+  } cases[] = {
+      {"an apple left shrunk away", [&] { apple.node().setLocalScale(glm::vec3(0)); }, "food-kept"},
+      {"a piece counted but not shown", [&] { bun.nowStackCount = 1; }, "stack-shown"},
+      {"an empty stack whose top part stayed up",
+       [&] {
+         bun.FoodUpItem->setLocalPosition({0, 0.6f, 0});
+       },
+       "stack-shown"},
+      {"an apple destroyed (last: nothing is mended after it)", [&] { rt().destroy(apple.node()); },
+       "food-kept"},
+  };
+  for (const Case& c : cases) {
+    firstBreak.reset();
+    c.spoil();
+    playFrames(2);
+    ASSERT_TRUE(firstBreak) << c.what;
+    EXPECT_EQ(firstBreak->invariant, c.invariant) << c.what << ": " << describe(firstBreak);
+    // Mended again for the next case.
+    if (&c == &cases[std::size(cases) - 1]) break;
+    apple.node().setLocalScale(glm::vec3(1));
+    bun.nowStackCount = 0;
+    bun.FoodUpItem->setLocalPosition({0, 0.3f, 0});
+    playFrames(1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A fridge with a food shelf inside: food shut in stays untouchable, also after it was binned and came
+// back while the fridge was shut, and that is no broken invariant; opened, it can be taken again.
+TEST_F(FoodInvariantsTest, FoodThatComesBackIntoAShutFridgeStaysUntouchableUntilItOpens) {
+  eng::Node& fridge = floor.addChild("Fridge");
+  fridge.setPosition({-6, -2, 0});
+  eng::Node& inside = fridge.addChild("Opened");
+  fridge.addChild("Closed");
+  auto& foodShelf = addVessel("FoodShelf", {-6, -2, 0}, _MyTitleEnum::shelf, {1, 0.6f},
+                              {{-6.4f, -2}, {-5.6f, -2}}, &inside);
+  auto& apple = addFood<game::Food>("Apple", {-6, -2, 0}, foodShelf.node());
+  auto& cupboard = fridge.addComponent<game::OpenCloseShelf_Coll>();
+  playSeconds(1);
+  EXPECT_FALSE(apple.thisColl()->enabled());
+  cupboard.ChangeState(true);
+  playFrames(1);
+  carry(apple, {7, -1.8f});  // into the bin
+  playFrames(20);
+  cupboard.ChangeState(false);
+  playSeconds(8);  // back on its shelf long since
+  EXPECT_EQ(apple.parentVessel.get(), &foodShelf);
+  EXPECT_FALSE(apple.thisColl()->enabled());
+  EXPECT_FALSE(foodShelf.thisColl()->enabled());
+  EXPECT_FALSE(firstBreak) << describe(firstBreak);
+  cupboard.ChangeState(true);
+  playFrames(1);
+  EXPECT_TRUE(apple.thisColl()->enabled());
+  EXPECT_TRUE(foodShelf.thisColl()->enabled());
+}
 
 }  // namespace

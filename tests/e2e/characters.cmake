@@ -96,9 +96,9 @@ dollhouse_e2e_dump(${name} closed dumps/closed.json CHECKS
   "/nodes[${PANEL}/Open_Btn]/components[Image]/drawn" == true
   "/nodes[${PANEL}]/components[BanShi]/fields/isBanShiOpen" == false  /camera/pos/1 ~= 0)
 
-# The dog let go over the kitchen counter stands on it (counters take characters); the cream mug
-# carried over its left hand, where the counter also lies below, goes into the hand and not onto the
-# counter.
+# The dog let go over the kitchen counter stands on it (counters take characters) beside the blue mug and
+# the toast; the cream mug carried over its left hand, where the counter also lies below, goes into the
+# hand and not onto the counter.
 set(COUNTER Main/Floor1/Rooms/Kitchen/Counter[1])
 dollhouse_e2e(characters_hand_over_a_counter
   ARGS --headless --scene Main --script ${E2E_SCRIPTS}/characters_hand_over_a_counter.json --out dumps
@@ -106,7 +106,7 @@ dollhouse_e2e(characters_hand_over_a_counter
     "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream]/${TOY}/parentVessel" == ${COUNTER}/gou/LArm
     "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream/Pic]/components[SpriteRenderer]/drawn" == true
     "/nodes[${COUNTER}/gou/LArm]/rot/2" ~= 345  "/nodes[${COUNTER}/gou/LArm]/components[CharacterHand]/fields/isHold" == true
-    "/nodes[${COUNTER}/MugCream]" absent  "/nodes[${COUNTER}]/components[Vessel]/fields/itemCount" == 2
+    "/nodes[${COUNTER}/MugCream]" absent  "/nodes[${COUNTER}]/components[Vessel]/fields/itemCount" == 3
     "/nodes[Main/Floor1/Rooms/Kitchen/Counter/MugCream]" absent)
 dollhouse_e2e_dump(characters_hand_over_a_counter standing dumps/standing.json CHECKS
   "/nodes[${COUNTER}/gou]/${CHARA}/parentVessel" == ${COUNTER}  "/nodes[${COUNTER}/gou/LArm/HitArmPoint]/pos/0" > 33.45
