@@ -1,6 +1,12 @@
 #include "characters/CharaMouthVessel.h"
 
+#include <random>
+
+#include "audio/AudioManager.h"
+#include "characters/Character.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Node.h"
+#include "scenes/MyGlobal.h"
 #include "vessels/CantEatTitle.h"
 
 namespace game {
@@ -20,6 +26,24 @@ void CharaMouthVessel::describe(eng::FieldTable<CharaMouthVessel>& t) {
 void CharaMouthVessel::onStart() {
   Vessel::onStart();
   if (!cantEatTitle.get()) cantEatTitle = node().getComponent<CantEatTitle>();
+  if (Chara()) onEatFood.add(*this, [this](Goods*) { EatReaction(); });
+}
+
+void CharaMouthVessel::EatReaction() {
+  const bool first = std::bernoulli_distribution(0.5)(runtime().random());
+  AudioManager::Instance(runtime()).PlaySound(first ? SoundType::eatFood1 : SoundType::eatFood2);
+  if (Character* chara = Chara(); chara && chara->GetNowFace() != CharacterFace::shuijiao) {
+    eng::Ref<Character> who(chara);
+    chara->ChangeFaceAMinites(CharacterFace::chi, 2.f, [who] {
+      Character* c = who.live();
+      if (!c) return;
+      c->ChangeFaceAMinites(CharacterFace::xiao, 1.5f, [who] {
+        if (Character* again = who.live()) again->ChangeFace(CharacterFace::moren);
+      });
+    });
+  }
+  MyGlobal& global = MyGlobal::Instance(runtime());
+  global.ShowEffect(global.Smoke_Food(), node().position());
 }
 
 // Nothing is food yet: the mouth refuses everything until food can be eaten.

@@ -16,6 +16,10 @@ class CharaMouthVessel : public CharaVessel {
 
   bool CanInVessel(Goods& goods) override;
 
+  // What a character does when something is eaten or drunk at its mouth: one of the two eating sounds,
+  // the eating face for 2 s and a smile for 1.5 s (unless it sleeps), and a puff at the mouth.
+  void EatReaction();
+
  protected:
   void onStart() override;
 };

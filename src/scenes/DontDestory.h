@@ -14,6 +14,7 @@
 #include "foundation/SceneNameType.h"
 
 namespace eng {
+class BoxCollider;
 class Collider2D;
 class Node;
 template <class T>
@@ -36,7 +37,7 @@ class DontDestory : public MonoSingleton<DontDestory> {
   // Every body slot of the characters by category (the slot components).
   std::map<_MyTitleEnum, std::vector<eng::Ref<eng::Component>>> AllCharaVesselDic;
   // The colliders of the food present, by kind.
-  std::map<FoodEnum, std::vector<eng::Ref<eng::Collider2D>>> AllFoodTitleColl;
+  std::map<FoodEnum, std::vector<eng::Ref<eng::BoxCollider>>> AllFoodTitleColl;
 
   // ---- scene switching
   SceneNameType lastSceneName = SceneNameType::Nothing;  // active when the latest switch began
