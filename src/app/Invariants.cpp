@@ -28,6 +28,7 @@
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
+#include "items/Cup.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
@@ -168,6 +169,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> soundSwitch();
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
+  std::optional<InvariantBreak> cupDrinks();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
@@ -591,6 +593,20 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
   return std::nullopt;
 }
 
+// A cup is empty and shows no drink, or full and shows exactly one.
+std::optional<InvariantBreak> InvariantChecker::State::cupDrinks() {
+  for (game::Goods* g : goods) {
+    auto* cup = dynamic_cast<game::Cup*>(g);
+    if (!cup || cup->isDestroyed()) continue;
+    const int shown = cup->ShownDrinks();
+    if (cup->isEmpty && shown != 0)
+      return broken("cup-drink", &cup->node(), "empty, but shows " + std::to_string(shown) + " drinks");
+    if (!cup->isEmpty && shown != 1)
+      return broken("cup-drink", &cup->node(), "full, but shows " + std::to_string(shown) + " drinks");
+  }
+  return std::nullopt;
+}
+
 // The night shade is a real opacity, and a scene with no change running shows the game's one day or
 // night: its night pictures fully in or out, its day-only and night-only things shown or hidden.
 std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
@@ -643,6 +659,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = soundSwitch();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
+  if (!found) found = cupDrinks();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "characters/CharaMouthVessel.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Node.h"
 #include "game/vessels/VesselFixture.h"
@@ -13,6 +14,7 @@
 #include "items/Cup.h"
 #include "items/FoodTitle.h"
 #include "items/Kettle.h"
+#include "items/Topple.h"
 #include "items/WaterMechine.h"
 #include "scenes/DontDestory.h"
 #include "vessels/CantEatTitle.h"
@@ -180,6 +182,43 @@ TEST_F(DrinksTest, LettingGoOfTheKettleMidCheckPoursNothing) {
   EXPECT_TRUE(cup.isEmpty);
 }
 
+TEST_F(DrinksTest, AWateringCanTipsAndReportsWhatStayedUnderItsSprayAndFillsNoCup) {
+  game::Toys& can = addItem("Can", {0, 1, 0}, {0.7f, 0.5f});
+  eng::Node& spout = can.node().addChild("Spout");
+  spout.addChild("Spray").addComponent<eng::ParticleSystem>();
+  eng::Node& area = can.node().addChild("HitColl");
+  area.setLocalPosition({0, -1, 0});
+  area.addComponent<eng::BoxCollider2D>().size = {1, 1};
+  game::Topple& topple = can.node().addComponent<game::Topple>();
+  game::Toys& sprout = addItem("Sprout", {0.2f, -0.2f, 0});
+  sprout.node().addComponent<game::FoodTitle>().SetFoodType(game::FoodEnum::water);
+  auto& cup = addCup("Cup", {-0.2f, -0.2f, 0});
+  std::vector<std::string> watered;
+  topple.onHitIn.add([&](eng::BoxCollider* c) { watered.push_back(c->node().name()); });
+  step();
+  EXPECT_FALSE(topple.effect->activeSelf());
+  EXPECT_FALSE(topple.toHit_Coll->enabled());
+
+  pickUp(can);
+  step();
+  EXPECT_TRUE(topple.effect->activeSelf());
+  EXPECT_TRUE(Heard("dropWater"));
+  stepSeconds(0.3);
+  EXPECT_NEAR(spout.localEuler().z, 45, 0.1);
+  stepSeconds(0.3);
+  EXPECT_EQ(watered, (std::vector<std::string>{"Sprout", "Cup"}));
+  EXPECT_TRUE(cup.isEmpty);
+
+  release(can);
+  step();
+  EXPECT_FALSE(topple.effect->activeSelf());
+  EXPECT_FALSE(topple.toHit_Coll->enabled());
+  EXPECT_FALSE(Heard("dropWater"));
+  stepSeconds(1.0);
+  EXPECT_EQ(watered.size(), 2u);  // no more looks once let go
+  EXPECT_NEAR(spout.localEuler().z, 0, 0.1);
+}
+
 // The three machines share the filling: a half-second wait, the stream, the drink, the rest.
 struct MachineCase {
   const char* kind;
@@ -217,7 +256,6 @@ class MachineTest : public DrinksTest, public ::testing::WithParamInterface<Mach
 TEST_P(MachineTest, ACupPutInFillsAfterItsStreamRanAndOneTakenOutEarlyStaysEmpty) {
   game::CupFiller& machine = addMachine();
   game::Vessel& vessel = *machine.node().getComponent<game::Vessel>();
-  const std::string drink = GetParam().drinkChild.substr(6);
   auto& cup = addCup("Cup", {4, 0, 0}, {"water", "coffee", "energy", "juice"});
   auto& early = addCup("Early", {6, 0, 0}, {"water", "coffee", "energy", "juice"});
   auto& full = addCup("Full", {8, 0, 0}, {"water", "coffee", "energy", "juice"}, "water");
@@ -232,17 +270,21 @@ TEST_P(MachineTest, ACupPutInFillsAfterItsStreamRanAndOneTakenOutEarlyStaysEmpty
   stepSeconds(0.3);
   EXPECT_GT(stream->localScale().y, 0.5f);
   EXPECT_TRUE(cup.isEmpty);
-  if (*GetParam().sound) EXPECT_TRUE(Heard(GetParam().sound));
-  if (auto* coffee = dynamic_cast<game::CoffeeMechine*>(&machine))
+  if (*GetParam().sound) {
+    EXPECT_TRUE(Heard(GetParam().sound));
+  }
+  if (auto* coffee = dynamic_cast<game::CoffeeMechine*>(&machine)) {
     EXPECT_NEAR(coffee->bar->localEuler().z, 30, 0.5);
+  }
   stepSeconds(0.4);
   EXPECT_FALSE(cup.isEmpty);
   EXPECT_TRUE(cup.node().find(GetParam().drinkChild)->activeSelf());
   EXPECT_EQ(cup.ShownDrinks(), 1);
   stepSeconds(0.4);
   EXPECT_FLOAT_EQ(stream->localScale().y, 0);
-  if (auto* coffee = dynamic_cast<game::CoffeeMechine*>(&machine))
+  if (auto* coffee = dynamic_cast<game::CoffeeMechine*>(&machine)) {
     EXPECT_NEAR(coffee->bar->localEuler().z, 0, 0.5);
+  }
 
   // Taken out while the stream runs: it stays empty and the machine rests.
   vessel.GetOutVessel(cup);
@@ -253,8 +295,9 @@ TEST_P(MachineTest, ACupPutInFillsAfterItsStreamRanAndOneTakenOutEarlyStaysEmpty
   EXPECT_TRUE(early.isEmpty);
   EXPECT_EQ(early.ShownDrinks(), 0);
   EXPECT_FLOAT_EQ(stream->localScale().y, 0);
-  if (auto* coffee = dynamic_cast<game::CoffeeMechine*>(&machine))
+  if (auto* coffee = dynamic_cast<game::CoffeeMechine*>(&machine)) {
     EXPECT_NEAR(coffee->bar->localEuler().z, 0, 0.5);
+  }
 
   // A full cup is left as it is, and the stream does not run.
   vessel.InVessel(full);
@@ -262,7 +305,6 @@ TEST_P(MachineTest, ACupPutInFillsAfterItsStreamRanAndOneTakenOutEarlyStaysEmpty
   EXPECT_TRUE(full.node().find("water_water")->activeSelf());
   EXPECT_EQ(full.ShownDrinks(), 1);
   EXPECT_FLOAT_EQ(stream->localScale().y, 0);
-  (void)drink;
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineTest,
