@@ -26,3 +26,24 @@ dollhouse_e2e_dump(floor1_bath_shower tapped_on dumps/tapped_on.json CHECKS
 dollhouse_e2e_dump(floor1_bath_shower out dumps/out.json CHECKS
   "/nodes[Main/Floor1/Rooms/Bathroom/Ground/lu]" exists  "/nodes[${TUB}/Waterdrops]/active" == false
   "/nodes[${TUB}/Bubble]/active" == false  "${ANY_CLIP}" != Sounds/huasa)
+
+# A grill (tests/e2e/grill: the game's content with a scene of a grill and two pieces standing in for
+# food): each piece put on it smokes, its smoke drawn, and the grill sizzles while anything lies on it,
+# both pieces on one looping sound; it stops once the last piece is taken off.
+set(GRILL Grill/Floor3)
+set(SECOND_CHANNEL "/nodes[DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource[1]]/components[AudioSource]/fields")
+dollhouse_e2e(grill_sizzle
+  ARGS --headless --content ${CMAKE_CURRENT_SOURCE_DIR}/grill --scene Grill --script ${E2E_SCRIPTS}/grill_sizzle.json
+       --out dumps
+  DUMP dumps/both_on.json CHECKS
+    "/nodes[${GRILL}/Grill/Sausage/HotSmoke]/components[ParticleSystem]/drawn" == true
+    "/nodes[${GRILL}/Grill/Corn/HotSmoke]/components[ParticleSystem]/drawn" == true
+    "/nodes[${GRILL}/Grill/Sausage/HotSmoke[1]]" absent
+    "${FIRST_CHANNEL}/clip" == Sounds/fire  "${FIRST_CHANNEL}/loop" == true  "${SECOND_CHANNEL}/clip" == \"\"
+    "/nodes[${GRILL}/Grill]/components[BarbecueVessel]/fields/sourceItem" exists)
+dollhouse_e2e_dump(grill_sizzle one_on dumps/one_on.json CHECKS
+  "/nodes[${GRILL}/Grill/Sausage/HotSmoke]/components[ParticleSystem]/drawn" == true  "${FIRST_CHANNEL}/clip" == Sounds/fire)
+dollhouse_e2e_dump(grill_sizzle one_off dumps/one_off.json CHECKS
+  "/nodes[${GRILL}/Ground/Sausage]" exists  "${FIRST_CHANNEL}/clip" == Sounds/fire)
+dollhouse_e2e_dump(grill_sizzle both_off dumps/both_off.json CHECKS
+  "/nodes[${GRILL}/Ground/Corn]" exists  "${ANY_CLIP}" != Sounds/fire)
