@@ -123,6 +123,62 @@ def grill():
     write("Floor3/grill", svg(120, 90, body))
 
 
+def shape(tag, fill, line=LINE, **attrs):
+    """A filled shape outlined in its own hue, `line` px wide."""
+    a = " ".join('%s="%s"' % (k.replace("_", "-"), v) for k, v in attrs.items())
+    return '<%s %s fill="%s" stroke="%s" stroke-width="%d" stroke-linejoin="round" stroke-linecap="round"/>' % (
+        tag, a, fill, outline(fill), line)
+
+
+def highlight(cx, cy, rx, ry):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#FFFFFF" opacity="0.5"/>' % (cx, cy, rx, ry)
+
+
+def teapot(path, body, lid, knob):
+    """A round teapot 76 x 58, spout to the right (it pours tipped clockwise, as the kettle does)."""
+    out = stroke_pair("M50,36 C60,32 64,22 68,14", body, 6)
+    out += stroke_pair("M12,26 C0,28 2,46 14,44", body, 4)
+    out.append(shape("path", body, d="M12,52 C4,40 10,22 34,20 C58,22 62,40 56,52 Z"))
+    out.append(shape("rect", lighter(body, 0.25), x=8, y=48, width=52, height=7, rx=3.5))
+    out.append(shape("path", lid, d="M20,22 C22,12 46,12 48,22 Z"))
+    out.append(shape("circle", knob, line=3, cx=34, cy=11, r=4))
+    out.append(highlight(22, 32, 4, 7))
+    write(path, svg(76, 58, out))
+
+
+def flask(path, glass, potion, cork):
+    """A round potion flask 50 x 70 with a cork; it pours from its neck when tipped."""
+    out = [shape("path", glass, d="M19,20 L31,20 L31,30 C44,34 48,46 46,54 C44,64 34,67 25,67 C16,67 6,64 4,54 "
+                 "C2,46 6,34 19,30 Z")]
+    out.append(shape("path", potion, line=3, d="M7,50 C14,46 36,46 43,50 C43,60 36,64 25,64 C14,64 7,60 7,50 Z"))
+    out.append(shape("rect", cork, x=17, y=6, width=16, height=14, rx=5))
+    out.append(highlight(14, 42, 3.5, 7))
+    write(path, svg(50, 70, out))
+
+
+def jug(path, body, band):
+    """A milk jug 60 x 62 with a lip to the right and a handle on the left."""
+    out = stroke_pair("M14,20 C0,22 0,42 14,44", body, 5)
+    out.append(shape("path", body, d="M14,8 L46,8 L54,4 L50,14 C54,30 54,46 50,58 L14,58 C10,44 10,26 14,8 Z"))
+    out.append(shape("path", band, line=3, d="M13,32 L51,32 L51,40 L13,40 Z"))
+    out.append(highlight(21, 20, 3.5, 8))
+    write(path, svg(60, 62, out))
+
+
+def dispenser(path, body, panel, tap, glow=None, w=90, h=130):
+    """A drink dispenser standing on a counter: a rounded body, a coloured window or tank, a tap whose
+    spout ends 0.34 below the top, and a drip tray at the bottom, where the cup stands."""
+    out = [shape("rect", body, x=6, y=4, width=w - 12, height=h - 8, rx=14)]
+    if glow:
+        out.append('<rect x="16" y="12" width="%d" height="%d" rx="10" fill="%s" opacity="0.35"/>' % (w - 32, 10, glow))
+    out.append(shape("rect", panel, x=16, y=14, width=w - 32, height=34, rx=10))
+    out.append(highlight(26, 24, 5, 3))
+    out.append(shape("rect", tap, x=w / 2 - 9, y=48, width=18, height=14, rx=5))
+    out.append(shape("rect", lighter(body, 0.3), x=10, y=h - 30, width=w - 20, height=12, rx=6))
+    out.append(shape("circle", tap, line=3, cx=w - 20, cy=66, r=5))
+    write(path, svg(w, h, out))
+
+
 def main():
     for name, (colour, steam) in DRINKS.items():
         drink(name, colour, steam)
@@ -131,6 +187,19 @@ def main():
     kettle_pour()
     shower()
     grill()
+    # the other floors' sources, for their floors to place
+    teapot("Floor2/teapot", "#7D5BA6", "#F2C14E", "#B3202A")
+    stream("Floor2/tea_pour", "#E0A85E", 8, 60)
+    stream("Floor3/soda_stream", "#A3E4D7", 8, 24)
+    dispenser("Floor3/soda_fountain", "#5DADE2", "#A3E4D7", "#FF7F6E")
+    flask("Floor4/potion_flask", "#D6E9F7", "#6FD6C2", "#C8A27A")
+    stream("Floor4/potion_pour", "#6FD6C2", 8, 60)
+    jug("Floor5/milk_jug", "#FFD1DC", "#BDE0FE")
+    stream("Floor5/milk_pour", "#FBF8F4", 8, 60)
+    dispenser("Floor5/juice_machine", "#FFF3B0", "#F6A34A", "#FF8FAB")
+    stream("Floor5/juice_stream", "#F6A34A", 8, 24)
+    dispenser("Floor6/energy_dispenser", "#9CA3AF", "#1F2937", "#22D3EE", glow="#A3E635", h=140)
+    stream("Floor6/energy_stream", "#A3E635", 8, 24)
 
 
 if __name__ == "__main__":
