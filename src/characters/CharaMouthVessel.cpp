@@ -26,18 +26,18 @@ void CharaMouthVessel::describe(eng::FieldTable<CharaMouthVessel>& t) {
 void CharaMouthVessel::onStart() {
   Vessel::onStart();
   if (!cantEatTitle.get()) cantEatTitle = node().getComponent<CantEatTitle>();
-  if (Chara()) onEatFood.add(*this, [this](Goods*) { EatReaction(); });
+  if (Chara()) onEatFood.add(*this, [this](Goods*) { OnEat(); });
 }
 
-void CharaMouthVessel::EatReaction() {
+void CharaMouthVessel::OnEat() {
   const bool first = std::bernoulli_distribution(0.5)(runtime().random());
   AudioManager::Instance(runtime()).PlaySound(first ? SoundType::eatFood1 : SoundType::eatFood2);
   if (Character* chara = Chara(); chara && chara->GetNowFace() != CharacterFace::shuijiao) {
     eng::Ref<Character> who(chara);
-    chara->ChangeFaceAMinites(CharacterFace::chi, 2.f, [who] {
+    chara->ChangeFaceAMinites(CharacterFace::chi, kChewSeconds, [who] {
       Character* c = who.live();
       if (!c) return;
-      c->ChangeFaceAMinites(CharacterFace::xiao, 1.5f, [who] {
+      c->ChangeFaceAMinites(CharacterFace::xiao, kSmileSeconds, [who] {
         if (Character* again = who.live()) again->ChangeFace(CharacterFace::moren);
       });
     });

@@ -14,14 +14,18 @@ class CharaMouthVessel : public CharaVessel {
   eng::Ref<CantEatTitle> cantEatTitle;
   static void describe(eng::FieldTable<CharaMouthVessel>& t);
 
-  bool CanInVessel(Goods& goods) override;
+  static constexpr float kChewSeconds = 2.0f;   // the eating face
+  static constexpr float kSmileSeconds = 1.5f;  // then a smile, then the neutral face
 
-  // What a character does when something is eaten or drunk at its mouth: one of the two eating sounds,
-  // the eating face for 2 s and a smile for 1.5 s (unless it sleeps), and a puff at the mouth.
-  void EatReaction();
+  bool CanInVessel(Goods& goods) override;
 
  protected:
   void onStart() override;
+
+ private:
+  // Something was eaten or drunk here: one of the two eating sounds, the eating face and then a smile
+  // (unless the character sleeps), and a puff at the mouth.
+  void OnEat();
 };
 
 // The back: wears one pair of wings. Until wings exist it takes nothing.

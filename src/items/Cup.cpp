@@ -7,7 +7,7 @@
 #include "foundation/MyConst.h"
 #include "foundation/MyUtil.h"
 #include "input/DragMoveCam.h"
-#include "items/FoodTitle.h"
+#include "items/food/FoodTitle.h"
 #include "scenes/MyGlobal.h"
 #include "vessels/ActiveScene.h"
 #include "vessels/HitSth.h"
@@ -35,7 +35,13 @@ void Cup::CupDefaults() {
 void Cup::SetUpFoodTitle() {
   FoodTitle* title = node().getComponent<FoodTitle>();
   if (!title) title = &node().addComponent<FoodTitle>();
-  title->SetFoodType(FoodEnum::water);
+  if (title->foodType != FoodEnum::water) {
+    // Listed under its kind while enabled: off and on again lists it under the new one.
+    const bool listed = title->enabled();
+    title->setEnabled(false);
+    title->foodType = FoodEnum::water;
+    title->setEnabled(listed);
+  }
   title->canComplate = false;
 }
 

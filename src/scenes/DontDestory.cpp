@@ -7,7 +7,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Device.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflect/Register.h"
 #include "engine/render/Camera.h"

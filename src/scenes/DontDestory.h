@@ -36,7 +36,7 @@ class DontDestory : public MonoSingleton<DontDestory> {
   bool isDay = true;  // day or night
   // Every body slot of the characters by category (the slot components).
   std::map<_MyTitleEnum, std::vector<eng::Ref<eng::Component>>> AllCharaVesselDic;
-  // The colliders of the food present, by kind.
+  // The box colliders of the food present, by kind (the combining and stacking hits meet them there).
   std::map<FoodEnum, std::vector<eng::Ref<eng::BoxCollider>>> AllFoodTitleColl;
 
   // ---- scene switching

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Types.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +13,6 @@
 #include "foundation/MyTitleEnum.h"
 
 namespace eng {
-struct Bounds;
 class BoxCollider;
 class Node;
 template <class T>

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "foundation/MyUtil.h"
-#include "items/FoodTitle.h"
+#include "items/food/FoodTitle.h"
 #include "scenes/DontDestory.h"
 #include "vessels/CantEatTitle.h"
 #include "vessels/HitSth.h"

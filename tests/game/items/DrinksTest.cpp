@@ -12,7 +12,7 @@
 #include "game/vessels/VesselFixture.h"
 #include "items/CoffeeMechine.h"
 #include "items/Cup.h"
-#include "items/FoodTitle.h"
+#include "items/food/FoodTitle.h"
 #include "items/Kettle.h"
 #include "items/Topple.h"
 #include "items/WaterMechine.h"
@@ -191,7 +191,10 @@ TEST_F(DrinksTest, AWateringCanTipsAndReportsWhatStayedUnderItsSprayAndFillsNoCu
   area.addComponent<eng::BoxCollider2D>().size = {1, 1};
   game::Topple& topple = can.node().addComponent<game::Topple>();
   game::Toys& sprout = addItem("Sprout", {0.2f, -0.2f, 0});
-  sprout.node().addComponent<game::FoodTitle>().SetFoodType(game::FoodEnum::water);
+  auto& sproutKind = sprout.node().addComponent<game::FoodTitle>();
+  sproutKind.setEnabled(false);  // listed under its kind once enabled
+  sproutKind.foodType = game::FoodEnum::water;
+  sproutKind.setEnabled(true);
   auto& cup = addCup("Cup", {-0.2f, -0.2f, 0});
   std::vector<std::string> watered;
   topple.onHitIn.add([&](eng::BoxCollider* c) { watered.push_back(c->node().name()); });
