@@ -167,9 +167,9 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> clocksQuiet();
   std::optional<InvariantBreak> buildingScroll();
   std::optional<InvariantBreak> soundSwitch();
+  std::optional<InvariantBreak> cupDrinks();
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
-  std::optional<InvariantBreak> cupDrinks();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
 };
 
@@ -657,9 +657,9 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(clockBreak);
   if (!found) found = buildingScroll();
   if (!found) found = soundSwitch();
+  if (!found) found = cupDrinks();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
-  if (!found) found = cupDrinks();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();
