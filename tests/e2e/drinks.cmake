@@ -60,3 +60,17 @@ dollhouse_e2e_dump(floor1_coffee taken_early dumps/taken_early.json CHECKS
   "/nodes[${KITCHEN}/Counter/MugCream]/components[Cup]/fields/isEmpty" == false
   "/nodes[${MACHINE}/bar]/rot/2" ~= 0  "/nodes[${MACHINE}/coffee]/scale/1" ~= 0
   "/nodes[${MACHINE}]/components[Vessel]/fields/itemCount" == 0)
+
+# The sage mug carried from the kitchen table to the bathroom and put into the sink: half a second later
+# the tap's stream is drawn running with the pouring sound, and soon the mug shows its water and the
+# stream is gone again.
+set(SINK Main/Floor1/Rooms/Bathroom/Sink)
+dollhouse_e2e(floor1_sink
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor1_sink.json --out dumps
+  DUMP dumps/sink_full.json CHECKS
+    "/nodes[${SINK}/MugSage]/components[Cup]/fields/isEmpty" == false
+    "/nodes[${SINK}/MugSage/water_water]/${SR}/drawn" == true  "/nodes[${SINK}/MugSage/water_tea]/active" == false
+    "/nodes[${SINK}/water]/${SR}/screenRect/3" ~= 0)
+dollhouse_e2e_dump(floor1_sink running dumps/sink_running.json CHECKS
+  "/nodes[${SINK}/MugSage]/components[Cup]/fields/isEmpty" == true
+  "/nodes[${SINK}/water]/${SR}/screenRect/3" > 10  "${CH0}" == addCoffee)
