@@ -37,6 +37,8 @@
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
 #include "items/food/Food.h"
+
+#include "items/Cup.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
@@ -199,6 +201,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> clocksQuiet();
   std::optional<InvariantBreak> buildingScroll();
   std::optional<InvariantBreak> soundSwitch();
+  std::optional<InvariantBreak> cupDrinks();
   std::optional<InvariantBreak> propLooks();
   std::optional<InvariantBreak> dayNight();
   std::optional<InvariantBreak> doorMarks();
@@ -653,6 +656,20 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
   return std::nullopt;
 }
 
+// A cup is empty and shows no drink, or full and shows exactly one.
+std::optional<InvariantBreak> InvariantChecker::State::cupDrinks() {
+  for (game::Goods* g : goods) {
+    auto* cup = dynamic_cast<game::Cup*>(g);
+    if (!cup || cup->isDestroyed()) continue;
+    const int shown = cup->ShownDrinks();
+    if (cup->isEmpty && shown != 0)
+      return broken("cup-drink", &cup->node(), "empty, but shows " + std::to_string(shown) + " drinks");
+    if (!cup->isEmpty && shown != 1)
+      return broken("cup-drink", &cup->node(), "full, but shows " + std::to_string(shown) + " drinks");
+  }
+  return std::nullopt;
+}
+
 // The night shade is a real opacity, and a scene with no change running shows the game's one day or
 // night: its night pictures fully in or out, its day-only and night-only things shown or hidden.
 std::optional<InvariantBreak> InvariantChecker::State::dayNight() {
@@ -726,6 +743,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = std::move(clockBreak);
   if (!found) found = buildingScroll();
   if (!found) found = soundSwitch();
+  if (!found) found = cupDrinks();
   if (!found) found = propLooks();
   if (!found) found = dayNight();
   if (!found) found = doorMarks();

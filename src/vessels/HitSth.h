@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Types.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
 #include "foundation/ISortingOrder.h"
+
 
 #include "foundation/FoodEnum.h"
 #include "foundation/MonoSingleton.h"
@@ -64,6 +66,14 @@ class HitSth : public MonoSingleton<HitSth> {
   void _HitVessel_OnDrag(eng::BoxCollider& itemColl, _MyTitleEnum title);
   // On release: the front-most character with a willing body slot takes the item.
   bool HitCharaVessel(Goods& goods);
+  // Every frame of a cup's drag: the front-most usable mouth whose point the item covers and which does
+  // not refuse the item's kind; true with that mouth's node. The face does not matter here.
+  bool _HitMouth_OnDrag(eng::BoxCollider& itemColl, eng::Ref<eng::Node>& mouth);
+  // The enabled colliders of live items of the given kinds (in that order) that overlap the box in x and y.
+  std::vector<eng::BoxCollider*> _HitSthOnDrag(eng::BoxCollider& itemColl, const std::vector<FoodEnum>& kinds);
+  // The same for an area that is no item (a stream of water).
+  std::vector<eng::BoxCollider*> _HitSthOnDrag(const eng::Bounds& area, const std::vector<FoodEnum>& kinds,
+                                               const eng::BoxCollider* except = nullptr);
 
   // The reappearance of an item just put back at its start place: up 0.5, grows after 1 s, drops back.
   // Neither the item nor the container can be used meanwhile.

@@ -37,6 +37,8 @@
 #include "items/food/Food.h"
 #include "items/food/FoodTitle.h"
 #include "items/food/StackFood_StackTarget.h"
+
+#include "items/Cup.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
@@ -112,6 +114,14 @@ class InvariantsTest : public gametest::VesselFixture {
       addVessel<game::Trash>("Bin", {7, -2, 0}, _MyTitleEnum::trash, {1.5f, 2}, {{7, -2.5f}}, &floor);
   game::Toys& cup = addItem("Cup", {3, -1.2f, 0}, {0.5f, 0.5f}, &shelf.node());
   game::Toys& ball = addItem("Ball", {-4, -3, 0}, {0.5f, 0.5f}, &floor);
+  game::Cup& mug = addMug();
+
+  // An empty mug on the floor that can hold tea or milk.
+  game::Cup& addMug() {
+    game::Cup& m = addItem<game::Cup>("Mug", {-6, -3, 0}, {0.5f, 0.5f}, &floor);
+    for (const char* drink : {"water_tea", "water_milk"}) m.node().addChild(drink).setActive(false);
+    return m;
+  }
 
   app::InvariantChecker checker;
   std::optional<app::InvariantBreak> firstBreak;
@@ -520,7 +530,21 @@ INSTANTIATE_TEST_SUITE_P(
                                                    "{\"GetInRoom\": \"twice\"}");
                      return &game::SaveReadInfo::Instance(t.runtime()).node();
                    },
-                   1, "save-parses"}),
+                   1, "save-parses"},
+        BrokenCase{"full_cup_with_two_drinks",
+                   [](InvariantsTest& t) {
+                     t.mug.SetFull("tea");
+                     t.mug.SetFull("milk");
+                     t.mug.ChangeCupState(false);
+                     return &t.mug.node();
+                   },
+                   1, "cup-drink"},
+        BrokenCase{"empty_cup_showing_its_tea",
+                   [](InvariantsTest& t) {
+                     t.mug.SetFull("tea");
+                     return &t.mug.node();
+                   },
+                   1, "cup-drink"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // The floors of the game as its scripted plays leave them, checked after every frame.

@@ -103,7 +103,7 @@ set(COUNTER Main/Floor1/Rooms/Kitchen/Counter[1])
 dollhouse_e2e(characters_hand_over_a_counter
   ARGS --headless --scene Main --script ${E2E_SCRIPTS}/characters_hand_over_a_counter.json --out dumps
   DUMP dumps/given.json CHECKS
-    "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream]/${TOY}/parentVessel" == ${COUNTER}/gou/LArm
+    "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream]/components[Cup]/fields/parentVessel" == ${COUNTER}/gou/LArm
     "/nodes[${COUNTER}/gou/LArm/HandStuffParent/MugCream/Pic]/components[SpriteRenderer]/drawn" == true
     "/nodes[${COUNTER}/gou/LArm]/rot/2" ~= 345  "/nodes[${COUNTER}/gou/LArm]/components[CharacterHand]/fields/isHold" == true
     "/nodes[${COUNTER}/MugCream]" absent  "/nodes[${COUNTER}]/components[Vessel]/fields/itemCount" == 3

@@ -1,0 +1,58 @@
+#include "vessels/BarbecueVessel.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "audio/AudioSourceItem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Node.h"
+#include "foundation/NodePool.h"
+#include "scenes/MyGlobal.h"
+#include "vessels/Goods.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(BarbecueVessel)
+
+BarbecueVessel::BarbecueVessel() { Mytitle = _MyTitleEnum::food; }
+
+void BarbecueVessel::describe(eng::FieldTable<BarbecueVessel>& t) {
+  t.field("soundType", &BarbecueVessel::soundType).field("sourceItem", &BarbecueVessel::sourceItem);
+}
+
+void BarbecueVessel::onStart() {
+  Vessel::onStart();
+  onChildAdded.add(*this, [this](Goods* goods) { FoodOn(goods); });
+  onChildRemoved.add(*this, [this](Goods*) { FoodOff(); });
+}
+
+bool BarbecueVessel::Sizzling() const {
+  const AudioSourceItem* s = sourceItem.get();
+  return s && s->audioname == eng::enumName(soundType);
+}
+
+void BarbecueVessel::FoodOn(Goods* goods) {
+  if (!goods) return;
+  eng::Node& food = goods->node();
+  MyGlobal& global = MyGlobal::Instance(runtime());
+  if (auto smoke = global.HotSmoke_Effect()) {
+    const std::string name = NodePool::TemplateName(*smoke);
+    bool smoking = false;
+    for (const auto& child : food.children())
+      if (child->activeSelf() && (child->name() == name || child->name() == name + "(Clone)")) smoking = true;
+    if (!smoking) {
+      eng::BoxCollider* box = goods->thisColl();
+      const glm::vec3 at = box ? box->worldBounds().center : food.position();
+      NodePool::Instance(runtime()).CreateObject(name, *smoke, at, glm::quat(1, 0, 0, 0), &food);
+    }
+  }
+  if (!Sizzling()) sourceItem = AudioManager::Instance(runtime()).PlaySound(soundType, true);
+}
+
+void BarbecueVessel::FoodOff() {
+  if (itemCount > 0 || !Sizzling()) return;
+  AudioManager::Instance(runtime()).StopSound(sourceItem.get());
+  sourceItem.reset();
+}
+
+}  // namespace game
