@@ -171,26 +171,41 @@ void Paint::PaintStroke(glm::vec2 fromScreen, glm::vec2 toScreen) {
 }
 
 // Every pixel within brushSize of the segment: the trail of dabs laid densely along it, each pixel
-// painted once however slowly or fast the finger went.
+// painted once however slowly or fast the finger went. The shape is convex, so each row of it is one
+// run of pixels, found from where the row meets the two end circles and the two sides.
 void Paint::Capsule(glm::vec2 a, glm::vec2 b) {
-  const int r = brushSize, hw = mWidth / 2, hh = mHeight / 2;
-  const float r2 = float(r) * float(r);
+  const int hw = mWidth / 2, hh = mHeight / 2;
+  const float r = float(brushSize);
   const eng::Pixel colour = eng::Texture2D::toPixel(choosedColor);
   const glm::vec2 d = b - a;
-  const float len2 = glm::dot(d, d);
-  const int x0 = std::max(int(std::floor(std::min(a.x, b.x))) - r, -hw);
-  const int x1 = std::min(int(std::ceil(std::max(a.x, b.x))) + r, mWidth - 1 - hw);
-  const int y0 = std::max(int(std::floor(std::min(a.y, b.y))) - r, -hh);
-  const int y1 = std::min(int(std::ceil(std::max(a.y, b.y))) + r, mHeight - 1 - hh);
+  const float len = glm::length(d);
+  const glm::vec2 n = len > 0 ? glm::vec2(-d.y, d.x) / len * r : glm::vec2(0);
+  const int y0 = std::max(int(std::ceil(std::min(a.y, b.y) - r)), -hh);
+  const int y1 = std::min(int(std::floor(std::max(a.y, b.y) + r)), mHeight - 1 - hh);
   std::span<eng::Pixel> pixels = tex_->pixels();
   for (int j = y0; j <= y1; ++j) {
-    eng::Pixel* row = &pixels[size_t(j + hh) * size_t(mWidth) + size_t(hw)];
-    for (int i = x0; i <= x1; ++i) {
-      const glm::vec2 p{float(i), float(j)};
-      const float t = len2 > 0 ? std::clamp(glm::dot(p - a, d) / len2, 0.0f, 1.0f) : 0.0f;
-      const glm::vec2 off = p - (a + d * t);
-      if (glm::dot(off, off) <= r2) row[i] = colour;
-    }
+    const float y = float(j);
+    float lo = INFINITY, hi = -INFINITY;
+    auto take = [&](float x) {
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+    };
+    for (glm::vec2 c : {a, b})
+      if (float dy = y - c.y; dy * dy <= r * r) {
+        float w = std::sqrt(r * r - dy * dy);
+        take(c.x - w);
+        take(c.x + w);
+      }
+    if (d.y != 0)
+      for (glm::vec2 side : {n, -n}) {
+        float t = (y - (a.y + side.y)) / d.y;
+        if (t >= 0 && t <= 1) take(a.x + side.x + t * d.x);
+      }
+    if (lo > hi) continue;
+    const int i0 = std::max(int(std::ceil(lo)), -hw), i1 = std::min(int(std::floor(hi)), mWidth - 1 - hw);
+    if (i0 > i1) continue;
+    eng::Pixel* row = &pixels[size_t(j + hh) * size_t(mWidth)];
+    std::fill(row + (i0 + hw), row + (i1 + hw) + 1, colour);
   }
 }
 

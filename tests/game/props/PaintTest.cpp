@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,38 @@ TEST_F(PaintTest, AFastStrokePaintsAnUnbrokenLineUnderTheFingerOnly) {
   EXPECT_EQ(At({-1.6f, 0.2f}), Pixel(0));
   EXPECT_EQ(At({1.6f, 0.2f}), Pixel(0));
   EXPECT_EQ(At({0, -0.5f}), Pixel(0));
+}
+
+TEST_F(PaintTest, AStrokeIsTheTrailOfDabsLaidAlongItsWay) {
+  struct Way {
+    glm::vec2 from, to;
+    int radius;
+  };
+  for (const Way& w : {Way{{-1.5f, -0.6f}, {1.2f, 0.7f}, 10}, Way{{0.3f, 0.8f}, {0.25f, -0.9f}, 50},
+                       Way{{-1.0f, 0.1f}, {1.0f, 0.1f}, 3}, Way{{0.5f, 0.5f}, {0.5f, 0.5f}, 20}}) {
+    paint_->brushSize = w.radius;
+    paint_->MyTex()->fill(Pixel(0));
+    paint_->PaintStroke(Screen(w.from), Screen(w.to));
+    std::vector<Pixel> stroke(paint_->MyTex()->pixels().begin(), paint_->MyTex()->pixels().end());
+    paint_->MyTex()->fill(Pixel(0));
+    const glm::vec2 a = Screen(w.from), b = Screen(w.to);
+    const int steps = std::max(1, int(glm::distance(a, b) / 0.25f));
+    for (int k = 0; k <= steps; ++k) paint_->CheckPoint(a + (b - a) * (float(k) / float(steps)));
+    // They differ at most on the rim, where a dab's edge grazes a pixel centre.
+    const glm::vec2 pa = paint_->ScreenToPicture(a), pb = paint_->ScreenToPicture(b);
+    const int width = paint_->MyTex()->width();
+    int painted = 0, inside = 0;
+    for (size_t i = 0; i < stroke.size(); ++i) {
+      painted += stroke[i].w > 0;
+      if (stroke[i] == paint_->MyTex()->pixels()[i]) continue;
+      const glm::vec2 p{float(int(i) % width), float(int(i) / width)};
+      const glm::vec2 d = pb - pa;
+      const float t = glm::dot(d, d) > 0 ? std::clamp(glm::dot(p - pa, d) / glm::dot(d, d), 0.0f, 1.0f) : 0;
+      if (glm::distance(p, pa + d * t) < float(w.radius) - 1.0f) ++inside;
+    }
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(inside, 0) << "radius " << w.radius;
+  }
 }
 
 TEST_F(PaintTest, ADabAtTheEdgeAndAStrokeOffTheBoardPaintOnlyInsideIt) {
