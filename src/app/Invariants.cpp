@@ -21,12 +21,14 @@
 #include "characters/CharacterPoint.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "engine/io/StateDump.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/LeftOut.h"
 #include "engine/scene/Node.h"
@@ -47,6 +49,8 @@
 #include "props/SwitchScreen.h"
 #include "props/ToiletPaper.h"
 #include "props/TellingTime.h"
+#include "props/paint/Paint.h"
+#include "props/photo/TakePicture.h"
 #include "scenes/BuildingScroll.h"
 #include "scenes/DontDestory.h"
 #include "scenes/MyDataInfo.h"
@@ -206,6 +210,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> dayNight();
   std::optional<InvariantBreak> doorMarks();
   std::optional<InvariantBreak> guideOver();
+  std::optional<InvariantBreak> paintAndPhotos();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
   OutfitLedger outfits;                         // how many of each outfit there are
 
@@ -296,6 +301,7 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
 
   for (game::Goods* g : goods) {
     if (dynamic_cast<game::Character*>(g)) continue;  // characters have a place rule of their own
+    if (dynamic_cast<game::TakePicture*>(g)) continue;  // the photo camera is tapped, never carried
     eng::Node& n = g->node();
     ItemMemory& memory = items[keyOf(g->id())];
     memory.seenAt = checks;
@@ -720,6 +726,45 @@ std::optional<InvariantBreak> InvariantChecker::State::guideOver() {
   return std::nullopt;
 }
 
+// A painting keeps its picture's size however long it is played with, paints only with fingers that are
+// down, and rubs (the eraser's sound) only while one paints; the photos lying about stay within the
+// camera's cap, but for those a finger holds.
+std::optional<InvariantBreak> InvariantChecker::State::paintAndPhotos() {
+  const int touches = int(rt->input().touches().size());
+  for (eng::Node* n : nodes) {
+    if (n->isDestroyed()) continue;
+    if (auto* paint = n->getComponent<game::Paint>(); paint && paint->hasStarted() && paint->MyTex()) {
+      const glm::ivec2 size = paint->MyTex()->size();
+      if (size != glm::ivec2(paint->mWidth, paint->mHeight))
+        return broken("painting-bounded", n,
+                      "the picture is " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", not " +
+                          std::to_string(paint->mWidth) + "x" + std::to_string(paint->mHeight));
+      if (paint->FingerCount() > touches)
+        return broken("painting-bounded", n,
+                      std::to_string(paint->FingerCount()) + " fingers paint, " + std::to_string(touches) +
+                          " are down");
+      if (paint->startDraw != (paint->FingerCount() > 0))
+        return broken("painting-bounded", n, "startDraw is " + std::string(paint->startDraw ? "true" : "false") +
+                                                 " with " + std::to_string(paint->FingerCount()) + " fingers");
+      if (paint->sourceItem.live() && paint->FingerCount() == 0)
+        return broken("painting-bounded", n, "the eraser rubs with no finger painting");
+    }
+    if (auto* camera = n->getComponent<game::TakePicture>(); camera && camera->hasStarted()) {
+      int lying = 0, held = 0;
+      for (const auto& ref : camera->photos)
+        if (eng::Node* photo = ref.live(); photo && photo->activeSelf()) {
+          ++lying;
+          if (auto* item = photo->getComponent<game::Goods>(); item && item->IsHeld()) ++held;
+        }
+      if (lying > std::max(1, camera->maxPhotos) + held)
+        return broken("photos-capped", n,
+                      std::to_string(lying) + " photos lie about (" + std::to_string(held) + " held), the cap is " +
+                          std::to_string(camera->maxPhotos));
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime) {
   rt = &runtime;
   ++checks;
@@ -759,6 +804,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   std::optional<InvariantBreak> foodBreak =
       foodWatch.check(runtime, foods);  // always run: it keeps what it saw
   if (!found) found = std::move(foodBreak);
+  if (!found) found = paintAndPhotos();
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

@@ -1,5 +1,6 @@
 #include "input/CameTaget.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -14,6 +15,11 @@ void CameTaget::onStart() { baseY_ = node().position().y; }
 
 void CameTaget::onUpdate() {
   eng::Node* target = Target.live();
+  // A floor's own camera cannot name the main camera, which lies outside the floor: it follows that one.
+  if (!target) {
+    eng::Camera* main = eng::Camera::main(runtime());
+    target = main && &main->node() != &node() ? &main->node() : nullptr;
+  }
   if (!target) return;
   glm::vec3 p{target->position().x + offset.x, baseY_ + offset.y, offset.z};
   if (p.x <= kMinX)

@@ -11,7 +11,7 @@ class Node;
 
 namespace game {
 
-// Follows a target sideways, kept between x = -0.3 and x = 89.35.
+// Follows a target sideways (the main camera when none is set), kept between x = -0.3 and x = 89.35.
 class CameTaget : public eng::Component {
   ENG_COMPONENT(CameTaget, eng::Component)
 

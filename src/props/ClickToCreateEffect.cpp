@@ -42,16 +42,17 @@ void ClickToCreateEffect::describe(eng::FieldTable<ClickToCreateEffect>& t) {
   t.field("effect", &ClickToCreateEffect::effect)
       .field("createPoint", &ClickToCreateEffect::createPoint)
       .field("soundType", &ClickToCreateEffect::soundType)
-      .method("Create", &ClickToCreateEffect::Create);
+      .field("sourceItem", &ClickToCreateEffect::sourceItem)
+      .method("CreateEffect", &ClickToCreateEffect::CreateEffect);
 }
 
 void ClickToCreateEffect::onStart() {
   MyCollButton::onStart();
   effect_ = LoadPropTemplate(*this, effect, "effect");
-  OnMouseClick.add(*this, [this] { Create(); });
+  OnMouseClick.add(*this, [this] { CreateEffect(); });
 }
 
-void ClickToCreateEffect::Create() {
+void ClickToCreateEffect::CreateEffect() {
   AudioSourceItem* held = sourceItem.get();
   bool stillPlaying = held && held->audioname == SoundTypeName(soundType);
   if (soundType != SoundType::none && !stillPlaying)

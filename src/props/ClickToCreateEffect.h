@@ -28,7 +28,7 @@ class ClickToCreateEffect : public MyCollButton {
 
   static void describe(eng::FieldTable<ClickToCreateEffect>& t);
 
-  void Create();
+  void CreateEffect();
 
  protected:
   void onStart() override;

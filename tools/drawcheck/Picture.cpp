@@ -83,4 +83,46 @@ std::string checkColourAbsent(const std::string& pngFile, int r, int g, int b, i
   return out.str();
 }
 
+namespace {
+
+std::string regionColour(const SDL_Surface& picture_, int x, int top, int w, int h, int r, int g, int b,
+                         int tolerance, double percent) {
+  const SDL_Surface* picture = &picture_;
+  if (x < 0 || top < 0 || w <= 0 || h <= 0 || x + w > picture->w || top + h > picture->h)
+    return "cannot look: the rectangle is not inside the picture";
+  const int want[3] = {r, g, b};
+  long matching = 0;
+  for (int row = top; row < top + h; ++row)
+    for (int col = x; col < x + w; ++col) {
+      const Uint8* p = pixelAt(*picture, col, row);
+      bool same = true;
+      for (int c = 0; c < 3; ++c) same = same && std::abs(p[c] - want[c]) <= tolerance;
+      matching += same;
+    }
+  double share = 100.0 * double(matching) / (double(w) * double(h));
+  if (share >= percent) return "";
+  std::ostringstream out;
+  out << "only " << share << "% of the rectangle is " << r << " " << g << " " << b << " (" << matching
+      << " pixels), not " << percent << "%";
+  return out.str();
+}
+
+}  // namespace
+
+std::string checkRegionColour(const std::string& pngFile, int x, int y, int w, int h, int r, int g, int b,
+                              int tolerance, double percent) {
+  std::string problem;
+  SurfacePtr picture = loadRgba(pngFile, problem);
+  if (!picture) return problem;
+  return regionColour(*picture, x, picture->h - (y + h), w, h, r, g, b, tolerance, percent);
+}
+
+std::string checkScreenRectColour(const std::string& pngFile, int x, int top, int w, int h, int r, int g, int b,
+                                  int tolerance, double percent) {
+  std::string problem;
+  SurfacePtr picture = loadRgba(pngFile, problem);
+  if (!picture) return problem;
+  return regionColour(*picture, x, top, w, h, r, g, b, tolerance, percent);
+}
+
 }  // namespace drawcheck
