@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/core/Runtime.h"
+#include "engine/reflect/Register.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 
