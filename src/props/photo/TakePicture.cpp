@@ -47,16 +47,28 @@ void TakePicture::onStart() {
 }
 
 void TakePicture::TakeAPicture() {
-  if (!template_ && !templateMissing_) {
-    template_ = runtime().resources().loadTemplate(picture);
-    templateMissing_ = !template_;
+  // The flash answers the tap even when no photo can be printed.
+  if (eng::SpriteRenderer* flash = flashLight.live()) {
+    runtime().tweens().killTweensOf(*flash);
+    flash->color = eng::Color(1, 1, 1, 0);
+    flash->node().setActive(true);
+    runtime()
+        .tweens()
+        .tweenTo<eng::Color>([flash] { return flash->color; }, [flash](eng::Color c) { flash->color = c; },
+                             eng::Color(1), kFlashFadeSeconds)
+        .setTarget(*flash);
+    if (flash_) stopRoutine(flash_);  // a quick second tap flashes its full time
+    flash_ = startRoutine(HideFlash());
   }
   eng::Node* start = start_Tf.live();
-  if (!template_ || !start) {
-    runtime().log().warning(node().name() +
-                            " prints no photo: " + (start ? "no template " + picture : "no start point"));
-    return;
+  if (!template_ && !templateMissing_) {
+    template_ = runtime().resources().loadTemplate(picture);
+    templateMissing_ = !template_ || !start;
+    if (templateMissing_)  // said once
+      runtime().log().warning(
+          node().name() + " prints no photo: " + (template_ ? "no start point" : "no template " + picture));
   }
+  if (!template_ || !start) return;
   MakeRoom();
   eng::Node& photo = NodePool::Instance(runtime()).CreateObject(
       "picture", *template_, start->position(), glm::quat(1, 0, 0, 0),
@@ -75,18 +87,6 @@ void TakePicture::TakeAPicture() {
       shot->setPicture(eng::Sprite::ofTexture(std::move(taken)));
     else
       shot->sprite.clear();  // blank, rather than the photo this one was before
-  }
-
-  if (eng::SpriteRenderer* flash = flashLight.live()) {
-    runtime().tweens().killTweensOf(*flash);
-    flash->color = eng::Color(1, 1, 1, 0);
-    flash->node().setActive(true);
-    runtime()
-        .tweens()
-        .tweenTo<eng::Color>([flash] { return flash->color; }, [flash](eng::Color c) { flash->color = c; },
-                             eng::Color(1), kFlashFadeSeconds)
-        .setTarget(*flash);
-    startRoutine(HideFlash());
   }
 
   std::uniform_real_distribution<float> endX(kEndXMin, kEndXMax);

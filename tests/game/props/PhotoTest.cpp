@@ -145,6 +145,15 @@ TEST_F(PhotoTest, QuickTapsGiveSeparatePhotosAndTheOldestFadesToMakeRoom) {
   EXPECT_EQ(taker_->photos.size(), 2u);
 }
 
+TEST_F(PhotoTest, WithoutItsPhotoTheCameraSaysSoAndStillFlashesAndSounds) {
+  taker_->picture = "Floor1/NoSuchPhoto";
+  Tap();
+  EXPECT_TRUE(flash_->node().activeSelf());
+  EXPECT_TRUE(Heard("camera"));
+  EXPECT_TRUE(taker_->photos.empty());
+  EXPECT_TRUE(loggedError("Camera prints no photo: no template Floor1/NoSuchPhoto"));
+}
+
 TEST_F(PhotoTest, WithNothingThatDrawsThePhotoComesOutBlank) {
   Tap();
   stepSeconds(1.5);
