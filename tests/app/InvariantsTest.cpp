@@ -44,6 +44,8 @@
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/SwitchScreen.h"
 #include "props/TellingTime.h"
+#include "props/paint/Paint.h"
+#include "props/photo/TakePicture.h"
 #include "scenes/SaveReadInfo.h"
 #include "scenes/Start_Anim.h"
 #include "vessels/StartGetInVessel.h"
@@ -453,6 +455,28 @@ INSTANTIATE_TEST_SUITE_P(
                      return &night;
                    },
                    1, "day-night-in-step"},
+        BrokenCase{"painting_left_drawing_with_no_finger",  // a lifted finger the board missed
+                   [](InvariantsTest& t) {
+                     eng::Node& board = t.floor.addChild("PaintBoard");
+                     auto& shown = board.addComponent<eng::SpriteRenderer>();
+                     shown.size = {2, 1};
+                     auto& paint = board.addComponent<game::Paint>();
+                     paint.uiTex = &shown;
+                     t.playFrames(1);
+                     paint.startDraw = true;
+                     return &board;
+                   },
+                   1, "painting-bounded"},
+        BrokenCase{"photos_beyond_the_cap",  // photos printed past the cap without the oldest fading
+                   [](InvariantsTest& t) {
+                     eng::Node& camera = t.floor.addChild("PhotoCamera");
+                     auto& taker = camera.addComponent<game::TakePicture>();
+                     taker.maxPhotos = 1;
+                     t.playFrames(1);
+                     taker.photos = {&t.floor.addChild("Photo"), &t.floor.addChild("Photo")};
+                     return &camera;
+                   },
+                   1, "photos-capped"},
         BrokenCase{"night_shade_beyond_opaque",
                    [](InvariantsTest& t) {
                      eng::Node& shade = t.floor.addChild("MyGlobalLight");
@@ -595,7 +619,8 @@ INSTANTIATE_TEST_SUITE_P(Floor1, InvariantsScriptTest,
                                            "floor1_drop_beyond_right_limit.json",
                                            "floor1_full_bench_overflow.json", "floor1_bin_respawn.json",
                                            "scene_switch_timeline.json", "touch_blocker.json",
-                                           "floor1_day_night.json", "floor1_paint_and_photos.json"),
+                                           "floor1_day_night.json", "floor1_paint_and_photos.json",
+                                           "floor1_photos_capped.json"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            // the script's stem: a name of letters, digits and underscores
                            return std::filesystem::path(info.param).stem().string();

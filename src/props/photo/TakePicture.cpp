@@ -13,10 +13,12 @@
 #include "engine/resource/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/DelayToInvoke.h"
 #include "foundation/NodePool.h"
 #include "foundation/RoutineUtils.h"
 #include "props/photo/ScreenShot.h"
 #include "scenes/MyGlobal.h"
+#include "vessels/Vessel.h"
 
 namespace game {
 
@@ -47,21 +49,35 @@ void TakePicture::onStart() {
 }
 
 void TakePicture::TakeAPicture() {
-  if (!template_ && !templateMissing_) {
-    template_ = runtime().resources().loadTemplate(picture);
-    templateMissing_ = !template_;
+  // The flash answers the tap even when no photo can be printed.
+  if (eng::SpriteRenderer* flash = flashLight.live()) {
+    runtime().tweens().killTweensOf(*flash);
+    flash->color = eng::Color(1, 1, 1, 0);
+    flash->node().setActive(true);
+    runtime()
+        .tweens()
+        .tweenTo<eng::Color>([flash] { return flash->color; }, [flash](eng::Color c) { flash->color = c; },
+                             eng::Color(1), kFlashFadeSeconds)
+        .setTarget(*flash);
+    if (flash_) stopRoutine(flash_);  // a quick second tap flashes its full time
+    flash_ = startRoutine(HideFlash());
   }
   eng::Node* start = start_Tf.live();
-  if (!template_ || !start) {
-    runtime().log().warning(node().name() +
-                            " prints no photo: " + (start ? "no template " + picture : "no start point"));
-    return;
+  if (!template_ && !templateMissing_) {
+    template_ = runtime().resources().loadTemplate(picture);
+    templateMissing_ = !template_ || !start;
+    if (templateMissing_)  // said once
+      runtime().log().warning(
+          node().name() + " prints no photo: " + (template_ ? "no start point" : "no template " + picture));
   }
+  if (!template_ || !start) return;
   MakeRoom();
   eng::Node& photo = NodePool::Instance(runtime()).CreateObject(
       "picture", *template_, start->position(), glm::quat(1, 0, 0, 0),
       MyGlobal::Instance(runtime()).ActiveScene_Tf());
-  // A photo taken from the pool again may have faded out: it shows whole, with the new picture.
+  // A photo taken from the pool again may have faded out: it shows whole, with the new picture, and
+  // can be picked up again.
+  if (Goods* item = photo.getComponent<Goods>()) item->SetCanDrag(true);
   for (eng::SpriteRenderer* sr : photo.getComponentsInChildren<eng::SpriteRenderer>(true)) {
     runtime().tweens().killTweensOf(*sr);
     sr->color.w = 1;
@@ -75,18 +91,6 @@ void TakePicture::TakeAPicture() {
       shot->setPicture(eng::Sprite::ofTexture(std::move(taken)));
     else
       shot->sprite.clear();  // blank, rather than the photo this one was before
-  }
-
-  if (eng::SpriteRenderer* flash = flashLight.live()) {
-    runtime().tweens().killTweensOf(*flash);
-    flash->color = eng::Color(1, 1, 1, 0);
-    flash->node().setActive(true);
-    runtime()
-        .tweens()
-        .tweenTo<eng::Color>([flash] { return flash->color; }, [flash](eng::Color c) { flash->color = c; },
-                             eng::Color(1), kFlashFadeSeconds)
-        .setTarget(*flash);
-    startRoutine(HideFlash());
   }
 
   std::uniform_real_distribution<float> endX(kEndXMin, kEndXMax);
@@ -112,13 +116,29 @@ void TakePicture::MakeRoom() {
       continue;
     }
     --lying;
+    // Untouchable while it fades. It stays where the child put it (a seat, a hand) until it has faded,
+    // then leaves that container and goes back to the pool in the same frame, so that no container
+    // keeps counting a photo the pool has taken back. The end runs on the shared routine host, which
+    // goes on when the floor is left meanwhile.
+    if (item) item->SetCanDrag(false);
     for (eng::SpriteRenderer* sr : old->getComponentsInChildren<eng::SpriteRenderer>(true))
       runtime()
           .tweens()
           .tweenTo<float>([sr] { return sr->color.w; }, [sr](float a) { sr->color.w = a; }, 0.0f,
                           kFadeOutSeconds)
           .setTarget(*sr);
-    NodePool::Instance(runtime()).MyDestory(*old, kFadeOutSeconds);
+    eng::Runtime& rt = runtime();
+    eng::Ref<eng::Node> photo = old;
+    RoutineUtils::StartRoutine_z(rt, DelayToInvoke::DelayToInvokeDo(
+                                         [&rt, photo] {
+                                           eng::Node* n = photo.live();
+                                           if (!n) return;
+                                           if (auto* g = n->getComponent<Goods>();
+                                               g && g->parentVessel.live())
+                                             g->OutVessel();
+                                           NodePool::Instance(rt).MyDestory(*n);
+                                         },
+                                         kFadeOutSeconds));
     it = photos.erase(it);
   }
 }

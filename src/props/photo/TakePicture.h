@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "vessels/Goods.h"
 
 namespace eng {
@@ -60,6 +61,7 @@ class TakePicture : public Goods {
   std::shared_ptr<const eng::Template> template_;
   std::shared_ptr<eng::RenderTexture> tex_;  // what the camera draws into between photos
   bool templateMissing_ = false;
+  eng::RoutineHandle flash_;
 };
 
 }  // namespace game

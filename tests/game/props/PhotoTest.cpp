@@ -6,6 +6,7 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioSourceItem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
@@ -18,6 +19,7 @@
 #include "props/ClickToCreateEffect.h"
 #include "props/photo/ScreenShot.h"
 #include "props/photo/TakePicture.h"
+#include "vessels/Vessel.h"
 
 namespace {
 
@@ -143,6 +145,43 @@ TEST_F(PhotoTest, QuickTapsGiveSeparatePhotosAndTheOldestFadesToMakeRoom) {
   for (eng::SpriteRenderer* sr : fourth->getComponentsInChildren<eng::SpriteRenderer>())
     EXPECT_EQ(sr->color.w, 1);
   EXPECT_EQ(taker_->photos.size(), 2u);
+}
+
+TEST_F(PhotoTest, APhotoPutOnASeatLeavesItOnceFaded) {
+  eng::Node& bench = main().addRoot("Bench");
+  bench.setPosition({76.5f, -3, 0});
+  bench.addComponent<eng::BoxCollider2D>().size = {2, 1};
+  auto& seat = bench.addComponent<game::Vessel>();
+  seat.Mytitle = _MyTitleEnum::chair;
+  step();
+  taker_->maxPhotos = 1;
+  Tap();
+  stepSeconds(0.6);
+  auto* first = taker_->photos[0]->getComponent<game::Goods>();
+  seat.InVessel(*first);
+  stepSeconds(0.5);
+  ASSERT_EQ(seat.itemCount, 1);
+
+  Tap();  // the photo on the seat fades where it is, untouchable, and then leaves the seat for the pool
+  EXPECT_EQ(seat.itemCount, 1);
+  EXPECT_FALSE(first->thisColl()->enabled());
+  stepSeconds(0.6);
+  EXPECT_FALSE(first->node().activeSelf());
+  EXPECT_EQ(seat.itemCount, 0);
+  EXPECT_EQ(first->parentVessel.get(), nullptr);
+  stepSeconds(0.5);
+  Tap();  // handed out again, it can be picked up
+  EXPECT_EQ(taker_->photos.back().get(), &first->node());
+  EXPECT_TRUE(first->thisColl()->enabled());
+}
+
+TEST_F(PhotoTest, WithoutItsPhotoTheCameraSaysSoAndStillFlashesAndSounds) {
+  taker_->picture = "Floor1/NoSuchPhoto";
+  Tap();
+  EXPECT_TRUE(flash_->node().activeSelf());
+  EXPECT_TRUE(Heard("camera"));
+  EXPECT_TRUE(taker_->photos.empty());
+  EXPECT_TRUE(loggedError("Camera prints no photo: no template Floor1/NoSuchPhoto"));
 }
 
 TEST_F(PhotoTest, WithNothingThatDrawsThePhotoComesOutBlank) {
