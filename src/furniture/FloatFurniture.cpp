@@ -61,6 +61,8 @@ bool FloatFurniture::Holds(const Furniture& f) const {
 void FloatFurniture::AddFloatFurniture(Furniture& f) {
   eng::Runtime& rt = runtime();
   f.SetBorderMat(OutLineMatType::red);
+  // Nobody stays seated on a piece that floats: the dolls on it go back to their panel.
+  f.ResetFurnitureChara();
   f.node().setParent(&node(), true);
   MyUtil::SetLocalZ(f.node(), 0);
   f.SetThisSortingOrder(nowSorting++);
