@@ -12,7 +12,7 @@ set(TRAY "Furnish/Singleton of FloatFurniture")
 # The rug goes into the floor (drawn behind what stands there), the poster onto the back wall, the lamp
 # hangs in from the ceiling whatever height it is let go at; the armchair let go over the sofa's right
 # end steps the shortest way out that stays on the floor (0.46 down, in front of it: 0.46 up would leave
-# the floor's back edge); the sofa let go high up floats on the tray, outlined red and drawn over the
+# the floor's back edge) and is heard arriving; the sofa let go high up floats on the tray, outlined red and drawn over the
 # window; the poster carried onto the delete tool is gone; closing saves what stands, by site, in order.
 dollhouse_e2e(furnish_edit
   ARGS --headless --content ${FURNISH} --scene Furnish --script ${E2E_SCRIPTS}/furnish_edit.json --out dumps
@@ -33,6 +33,8 @@ dollhouse_e2e_dump(furnish_edit before dumps/before.json CHECKS
   "${REG}/_furnitures_InScene/OnGround/#" == 3  "${REG}/createdFurnitureCount" == 3)
 dollhouse_e2e_dump(furnish_edit solver dumps/solver.json CHECKS
   "/nodes[${LIVING}/Ground/Armchair]/components[Furniture_OnGround]/fields/endBounds/center" ~= [16.5,-3.26,-3]
+  "/nodes[DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource]/components[AudioSourceItem]/fields/audioname"
+    == putFurniture
   "/nodes[${LIVING}/Ground/Armchair]/${FSR}/drawn" == true
   "${REG}/_furnitures_InScene/OnGround/2" == ${LIVING}/Ground/Armchair)
 dollhouse_e2e_dump(furnish_edit tray dumps/tray.json CHECKS
@@ -80,3 +82,23 @@ dollhouse_e2e(furnish_limit
     /log contains "Floor1: left out saved furniture 0 (number 999): no such catalog entry"
     /log contains "Floor1: left out saved furniture 51 (bedroom_ins_06): the floor already holds 50 furniture"
     /log contains "Floor1: left out saved furniture 52 (bedroom_ins_06): the floor already holds 50 furniture")
+
+# The same floor with the character panel (scene "FurnishDolls"): the rabbit sits on the sofa; the sofa
+# carried onto the delete tool shrinks away and the rabbit goes back into the panel's row.
+set(FD FurnishDolls)
+dollhouse_e2e(furnish_delete_seated
+  ARGS --headless --content ${FURNISH} --scene FurnishDolls --script ${E2E_SCRIPTS}/furnish_delete_seated.json
+       --out dumps
+  DUMP dumps/deleted.json CHECKS
+    "/nodes[${FD}/Floor1/Rooms/Living/Sofa]" absent
+    "/nodes[${FD}/Main Camera/BanShiUI/BanShi/Ban/RenWu/ScrollRange/tuzi]/active" == true
+    "/nodes[${FD}/Floor1]/components[FurnitureSceneGlobal]/fields/createdFurnitureCount" == 2)
+dollhouse_e2e_dump(furnish_delete_seated seated dumps/seated.json CHECKS
+  "/nodes[${FD}/Floor1/Rooms/Living/Sofa/tuzi]/components[Character]/fields/parentVessel" == ${FD}/Floor1/Rooms/Living/Sofa)
+
+# Monkey play in furniture mode: the monkey's taps switch the mode on and off, its fingers carry the
+# pieces about, onto the tray and the delete tool; every furniture stays placed, floating or held.
+dollhouse_e2e(furnish_monkey
+  ARGS --headless --content ${FURNISH} --scene Furnish --monkey 3 --frames 6000 --dump after.json
+  DUMP after.json CHECKS
+    /frame == 6000)

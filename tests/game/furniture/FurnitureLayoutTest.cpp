@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
 #include "game/furniture/FurnitureFixture.h"
 #include "scenes/SaveReadInfo.h"
 
@@ -77,6 +79,23 @@ TEST_F(FurnitureLayoutTest, ASavedLayoutComesBackAfterARestartInItsOrderPlacesAn
   EXPECT_NEAR(sofas[0]->node().position().x, 10, 1e-4);  // the moved one is placed last
   EXPECT_NEAR(sofas[2]->FootprintBounds().center.x, 1.6f, 1e-3);
   EXPECT_NEAR(sofas[2]->FootprintBounds().center.y, -4, 1e-3);
+}
+
+TEST_F(FurnitureLayoutTest, AHeldDeviceKeySavesTheLayoutAsItStands) {
+  auto& own = addFurniture("Own", {5, -3, 0}, {1, 0.4f});
+  step(3);
+  global().OpenFurnitureMode();
+  carry(own, {12, -4});
+  stepSeconds(0.3);
+  EXPECT_NEAR(saved()[0].endBounds.center.x, 5, 1e-4);  // not saved yet
+  rt().input().keyDown(eng::DeviceKey::Home);
+  step();
+  rt().input().keyUp(eng::DeviceKey::Home);
+  step();
+  ASSERT_EQ(saved().size(), 1u);
+  EXPECT_NEAR(saved()[0].endBounds.center.x, 12, 1e-4);
+  const std::string stored = rt().prefs().getString(game::SaveReadInfo::kPrefsKey, "");
+  EXPECT_EQ(game::MyDataInfo::fromJsonText(stored).furnitureDatas.at(SceneNameType::Floor1), saved());
 }
 
 TEST_F(FurnitureLayoutTest, BadSavedFurnitureIsLeftOutWithALineAndTheRestPlacedUntilTheNextSaveRepairsIt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio/AudioSourceItem.h"
+#include "engine/core/Runtime.h"
 #include "game/furniture/FurnitureFixture.h"
 
 namespace {
@@ -9,6 +11,14 @@ using game::OutLineMatType;
 
 class FurnitureSitesTest : public gametest::FurnitureFixture {
  protected:
+  // Whether a sound channel plays the clip now.
+  bool playing(const std::string& clip) {
+    bool found = false;
+    rt().forEachNode([&](eng::Node& n) {
+      if (auto* ch = n.getComponent<game::AudioSourceItem>(); ch && ch->audioname == clip) found = true;
+    });
+    return found;
+  }
   // Editing on, as the catalog opens it (once the floor's arrival is announced).
   void openCatalog() {
     step(2);
@@ -32,7 +42,9 @@ TEST_F(FurnitureSitesTest,
   ASSERT_TRUE(listed(FurnitureSiteType::OnGround, chair));
   EXPECT_NEAR(chair.endBounds.center.x, 7.2f, 1e-3);
   EXPECT_NEAR(chair.endBounds.center.y, -3.5f, 1e-3);
-  stepSeconds(0.25);
+  EXPECT_FALSE(playing("putFurniture"));
+  stepSeconds(0.22);
+  EXPECT_TRUE(playing("putFurniture"));  // as it arrives
   EXPECT_NEAR(chair.FootprintBounds().center.x, 7.2f, 1e-3);
   EXPECT_NEAR(chair.FootprintBounds().center.y, -3.5f, 1e-3);
   EXPECT_EQ(chair.node().parent(), &ground->node());
