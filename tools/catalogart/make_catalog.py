@@ -206,7 +206,7 @@ def template(name, group, site, w, h):
         return {"template": {"name": name, "components": [
             {"type": "SortingGroup", "sortingOrder": 0},
             {"type": "BoxCollider", "center": [0, round(uh / 2, 3), 0], "size": [round(max(uw, 0.4), 3), round(max(uh, 0.4), 3), 1]},
-            {"type": "Toys", "DragRotateZ": 12, "hitTitles": TOY_TITLES},
+            {"type": "Toys_F", "DragRotateZ": 12, "hitTitles": TOY_TITLES},
             {"type": "DragMoveCam"}],
             "children": [{"name": "Pic", "pos": [0, round(uh / 2, 3)],
                           "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 0}]}]}}
