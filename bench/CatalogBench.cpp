@@ -9,11 +9,10 @@
 #include <string>
 
 #include "engine/core/Runtime.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Node.h"
-#include "furniture/furnitureType.h"
 #include "furniture/catalog/Banshi_Furniture_Content.h"
+#include "furniture/furnitureType.h"
 #include "furniture/outline/CreateTexture.h"
 #include "furniture/outline/FurnitureOutlines.h"
 #include "platform/sdl/PictureRaster.h"
@@ -71,17 +70,19 @@ void BM_OpenCatalogOneTheme(benchmark::State& state) {
 BENCHMARK(BM_OpenCatalogOneTheme)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OneOutline(benchmark::State& state) {
+  // The pastel bed: its frame and its quilt, two pictures under one outline.
   auto rt = makeRuntime();
-  eng::Node& piece = rt->createNode("bedroom_ins_01");
-  piece.addChild("Pic").addComponent<eng::SpriteRenderer>().sprite = "bedroom/bedroom_ins_01";
-  auto& ct = piece.addComponent<game::CreateTexture>();
-  ct.kind = game::furnitureType::bedroom_ins_01;
+  eng::Node* piece = rt->resources().instantiate("bedroom/bedroom_ins_01");
+  game::CreateTexture* ct = piece ? piece->getComponent<game::CreateTexture>() : nullptr;
+  if (!ct) {
+    state.SkipWithError("no bed with an outline builder");
+    return;
+  }
   game::FurnitureOutlines& outlines = game::FurnitureOutlines::Instance(*rt);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ct.CreateBorder());
+    benchmark::DoNotOptimize(ct->CreateBorder());
     state.PauseTiming();
-    ct.DestroyBorder();
-    rt->step(1 / 60.f);
+    ct->DestroyBorder();  // the last piece of the kind lets go: the next one is made afresh
     state.ResumeTiming();
   }
   state.counters["made"] = outlines.madeCount;

@@ -15,6 +15,9 @@
 #include "app/WearInvariants.h"
 
 #include "app/FoodInvariants.h"
+
+#include "app/OutlineInvariant.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -185,6 +188,7 @@ struct InvariantChecker::State {
   std::vector<game::Character*> characters;       // started ones, active or not
   std::vector<game::TellingTime*> talkingClocks;  // speaking ones
   int heldItems = 0;
+  std::vector<const game::Goods*> pulledFromCatalog;  // items a finger carries out of the catalog's list
   eng::Node* activeRoot = nullptr;
   bool haveActiveRoot = false;        // false without MyGlobal: loose items are roots then
   bool activeFloorHasGround = false;  // the floor shown has a room floor (a "ground" container)
@@ -228,12 +232,15 @@ void InvariantChecker::State::gather() {
   weathers.clear();
   foods.clear();
   heldItems = 0;
+  pulledFromCatalog.clear();
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
     if (n.isDestroyed()) return;
     for (const auto& c : n.components()) {
       if (c->isDestroyed()) continue;
       if (auto* item = dynamic_cast<game::TouchItem*>(c.get()); item && item->FingerID >= 0) ++heldItems;
+      if (auto* entry = dynamic_cast<game::BanshiItem_Toy*>(c.get()); entry && entry->isDragOut)
+        if (const game::Goods* carried = entry->toy_TCT.get()) pulledFromCatalog.push_back(carried);
       // A shown effect: on, and either in the visible tree or with its end pending.
       if (auto* e = dynamic_cast<game::Effect*>(c.get());
           e && e->enabled() && n.activeSelf() && (n.activeInHierarchy() || e->hide_Coro))
@@ -373,7 +380,9 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
     }
 
     // A loose item at rest lies on its floor.
-    if (loose && !held && settled && !floorBreak) {
+    const bool pulled =
+        std::find(pulledFromCatalog.begin(), pulledFromCatalog.end(), g) != pulledFromCatalog.end();
+    if (loose && !held && !pulled && settled && !floorBreak) {
       const glm::vec3 p = n.position();
       std::string outside;
       if (left && p.x < left->position().x - kFloorTolerance)
@@ -805,6 +814,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
       foodWatch.check(runtime, foods);  // always run: it keeps what it saw
   if (!found) found = std::move(foodBreak);
   if (!found) found = paintAndPhotos();
+
+  if (!found) found = OutlineLooks(runtime);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

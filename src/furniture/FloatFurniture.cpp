@@ -13,6 +13,7 @@
 #include "input/SceneProperty.h"
 #include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
+#include "vessels/Vessel.h"
 
 namespace game {
 
@@ -61,6 +62,9 @@ bool FloatFurniture::Holds(const Furniture& f) const {
 void FloatFurniture::AddFloatFurniture(Furniture& f) {
   eng::Runtime& rt = runtime();
   f.SetBorderMat(OutLineMatType::red);
+  // Nobody stays seated on a piece that floats: the dolls on it go back to their panel.
+  f.ResetFurnitureChara();
+  SetSurfacesCanUse(f, false);
   f.node().setParent(&node(), true);
   MyUtil::SetLocalZ(f.node(), 0);
   f.SetThisSortingOrder(nowSorting++);
@@ -90,7 +94,16 @@ void FloatFurniture::AddFloatFurniture(Furniture& f) {
 }
 
 void FloatFurniture::RemoveFloatFurniture(Furniture& f) {
+  const bool held = std::any_of(floatFurnitures.begin(), floatFurnitures.end(),
+                                [&](const eng::Ref<Furniture>& r) { return r.get() == &f; });
   std::erase_if(floatFurnitures, [&](const eng::Ref<Furniture>& r) { return !r.get() || r.get() == &f; });
+  if (held) SetSurfacesCanUse(f, true);
+}
+
+// A floating piece's seats and tops take nothing until it is placed again (its footprint stays).
+void FloatFurniture::SetSurfacesCanUse(Furniture& f, bool canUse) {
+  for (Vessel* v : f.node().getComponentsInChildren<Vessel>(true))
+    if (v->node().name() != "GroundColl") v->SetVesselCanUse(canUse);
 }
 
 }  // namespace game

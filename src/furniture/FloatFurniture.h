@@ -36,6 +36,9 @@ class FloatFurniture : public MonoSingleton<FloatFurniture> {
   void RemoveFloatFurniture(Furniture& f);
   bool Holds(const Furniture& f) const;
 
+ private:
+  static void SetSurfacesCanUse(Furniture& f, bool canUse);
+
  protected:
   void Init() override;
   void onStart() override;

@@ -273,6 +273,8 @@ void Furniture::ResetFurnitureChara() {
     Furniture* owner = parent ? parent->getComponentInParent<Furniture>() : nullptr;
     if (owner != this) continue;
     chara->node().setActive(true);
+    // Leaving the seat or bed first keeps its count true.
+    if (Vessel* seat = chara->parentVessel.live()) seat->GetOutVessel(*chara);
     chara->ResetLimbsRotate();
     chara->ChangeFace(CharacterFace::moren);
     chara->PutInBanShi();

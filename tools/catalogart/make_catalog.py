@@ -166,6 +166,31 @@ FLOOR_PIECES = {
     "decorate_ins_03": "Floor1/poster_lineart", "furniture_ins_01": "Floor1/sofa", "furniture_ins_03": "Floor1/armchair",
 }
 
+# What a piece offers the dolls and the toys: seats ("chair", how many it takes) and surfaces ("rock" for
+# tops, "shelf" for shelves), each at a height above the piece's centre and with a half width (units).
+PARTS = {
+    "furniture_tong_02": [("chair", -0.05, 0.36, 1)], "furniture_tong_03": [("chair", -0.1, 1.0, 3)],
+    "furniture_tong_04": [("chair", 0.26, 0.25, 1)], "furniture_ins_08": [("chair", 0.21, 0.3, 1)],
+    "furniture_ins_07": [("chair", -0.2, 0.35, 1)],
+    "furniture_tong_01": [("rock", 0.47, 1.05, -1)], "furniture_ins_02": [("rock", 0.32, 0.85, -1)],
+    "furniture_ins_04": [("rock", 0.44, 0.38, -1)], "furniture_tong_06": [("rock", 0.44, 0.8, -1)],
+    "bedroom_tong_04": [("rock", 0.42, 0.35, -1)], "bedroom_tong_05": [("rock", 0.62, 0.7, -1)],
+    "bedroom_ins_04": [("rock", 0.47, 0.4, -1)], "furniture_tong_09": [("rock", 0.39, 0.6, -1)],
+    "furniture_tong_07": [("shelf", -0.13, 0.7, -1)], "furniture_ins_06": [("shelf", -0.13, 0.7, -1)],
+}
+SEAT_PAIRS = {"furniture_ins_09": [(-1.16, -0.11, 0.26), (1.16, -0.11, 0.26)]}  # the dining set's two chairs
+
+
+def part_components(kind, y, half, max_count):
+    comp = {"type": "Chair" if kind == "chair" else "Vessel", "Mytitle": kind, "pointCount": 2}
+    if max_count >= 0:
+        comp["maxCount"] = max_count
+    area = {"type": "BoxCollider2D", "offset": [0, round(y + 0.1 if kind == "chair" else y - 0.05, 3)],
+            "size": [round(2 * half + 0.2, 3), 0.85 if kind == "chair" else 0.3]}
+    points = [{"name": "P0", "pos": [round(-half, 3), round(y, 3)]}, {"name": "P1", "pos": [round(half, 3), round(y, 3)]}]
+    return [comp, area], points
+
+
 FURNITURE_CLASS = {G: "Furniture_OnGround", G0: "Furniture", I: "Furniture_InGround", W: "Furniture_FrontWall",
                    C: "Furniture_Ceiling"}
 SORTING = {G: -25, G0: -25, I: -40, W: -55, C: -30}
@@ -181,7 +206,7 @@ def template(name, group, site, w, h):
         return {"template": {"name": name, "components": [
             {"type": "SortingGroup", "sortingOrder": 0},
             {"type": "BoxCollider", "center": [0, round(uh / 2, 3), 0], "size": [round(max(uw, 0.4), 3), round(max(uh, 0.4), 3), 1]},
-            {"type": "Toys", "DragRotateZ": 12, "hitTitles": TOY_TITLES},
+            {"type": "Toys_F", "DragRotateZ": 12, "hitTitles": TOY_TITLES},
             {"type": "DragMoveCam"}],
             "children": [{"name": "Pic", "pos": [0, round(uh / 2, 3)],
                           "components": [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 0}]}]}}
@@ -192,12 +217,23 @@ def template(name, group, site, w, h):
     else:
         foot = {"size": [uw, uh]}
     children = []
+    extra = []
+    for kind, y, half, max_count in PARTS.get(name, []):
+        comps, points = part_components(kind, y, half, max_count)
+        extra += comps
+        children += points  # a container's outline points come first among its children
+    for i, (x, y, half) in enumerate(SEAT_PAIRS.get(name, [])):
+        comps, points = part_components("chair", y, half, 1)
+        comps[1]["offset"][1] = round(comps[1]["offset"][1] - y, 3)
+        for pt in points:
+            pt["pos"][1] = 0
+        children.append({"name": f"Seat{i + 1}", "pos": [x, y], "components": comps, "children": points})
     if site == C:
         children += [{"name": "UpPoint", "pos": [0, round(uh / 2, 3)]}, {"name": "DownPoint", "pos": [0, round(-uh / 2, 3)]}]
     children.append({"name": "GroundColl", "layer": 2, "components": [dict({"type": "BoxCollider2D"}, **foot)]})
     return {"template": {"name": name, "components": [
         {"type": "SortingGroup", "sortingOrder": 0},
-        {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": SORTING[site]},
+        {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": SORTING[site]}] + extra + [
         {"type": "BoxCollider", "enabled": False, "center": [0, 0, 0], "size": [uw, uh, 1.1]},
         {"type": FURNITURE_CLASS[site], "furnitureType": name},
         {"type": "CreateTexture"},

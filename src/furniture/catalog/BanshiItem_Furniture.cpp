@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resource/Resources.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventDispatch.h"
@@ -125,13 +126,36 @@ void BanshiItem_Furniture::ToyTCDrag(glm::vec3 point) {
   piece->OnTouchDrag();
 }
 
+namespace {
+eng::Routine afterStart(eng::Ref<eng::Component> piece, std::function<void()> action) {
+  co_await eng::WaitUntil{[piece] {
+    eng::Component* c = piece.live();
+    return !c || c->hasStarted();
+  }};
+  if (piece.live()) action();
+}
+}  // namespace
+
+void BanshiItem_Furniture::WhenStarted(eng::Component& piece, std::function<void()> action) {
+  if (piece.hasStarted()) {
+    action();
+    return;
+  }
+  piece.startRoutine(afterStart(eng::Ref<eng::Component>(&piece), std::move(action)));
+}
+
 void BanshiItem_Furniture::ToyTCMouseUp() {
   Furniture* piece = toy_TC.get();
   toy_TC = {};
   if (!piece) return;
-  piece->MouseUp();
-  // The piece is on the floor now (placed or on the tray): the floor counts it.
-  if (FurnitureSceneGlobal* registry = piece->Registry()) registry->AddStuffCount(1);
+  eng::Ref<Furniture> ref(piece);
+  WhenStarted(*piece, [ref] {
+    Furniture* f = ref.live();
+    if (!f) return;
+    f->MouseUp();
+    // The piece is on the floor now (placed or on the tray): the floor counts it.
+    if (FurnitureSceneGlobal* registry = f->Registry()) registry->AddStuffCount(1);
+  });
 }
 
 void BanshiItem_Furniture::ToyTCCollect() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -71,6 +72,9 @@ class BanshiItem_Furniture : public eng::Component,
   // Takes a node for the piece from the pool, under the shown floor, out of sight and inactive.
   eng::Node* TakeFromPool();
   void SetScroll(bool on);
+  // Runs `action` once the piece has started (at once when it has): a piece let go in the frame it
+  // came out of the list lands by its own rules, not half set up.
+  static void WhenStarted(eng::Component& piece, std::function<void()> action);
   glm::vec3 WorldPoint(glm::vec2 screen, float z) const;
 
   int finger_ = -1;          // the finger pressing the entry

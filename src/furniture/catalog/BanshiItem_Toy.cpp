@@ -43,8 +43,13 @@ void BanshiItem_Toy::ToyTCDrag(glm::vec3 point) {
 }
 
 void BanshiItem_Toy::ToyTCMouseUp() {
-  if (Goods* g = toy_TCT.get()) g->MouseUp();
+  Goods* g = toy_TCT.get();
   toy_TCT = {};
+  if (!g) return;
+  eng::Ref<Goods> ref(g);
+  WhenStarted(*g, [ref] {
+    if (Goods* item = ref.live()) item->MouseUp();
+  });
 }
 
 void BanshiItem_Toy::ToyTCCollect() {

@@ -112,6 +112,7 @@ eng::SpriteRenderer* CreateTexture::CreateBorder() {
     }
   ++made->users;
   holdsKind_ = true;
+  heldGeneration_ = made->generation;
   tmp = made->sprite->texture;
 
   eng::Node& b = node().addChild("border");
@@ -129,14 +130,14 @@ void CreateTexture::DestroyBorder() {
   tmp.reset();
   if (holdsKind_) {
     holdsKind_ = false;
-    if (FurnitureOutlines* o = FurnitureOutlines::Existing(runtime())) o->Release(kind);
+    if (FurnitureOutlines* o = FurnitureOutlines::Existing(runtime())) o->Release(kind, heldGeneration_);
   }
 }
 
 void CreateTexture::onDestroy() {
   if (holdsKind_) {
     holdsKind_ = false;
-    if (FurnitureOutlines* o = FurnitureOutlines::Existing(runtime())) o->Release(kind);
+    if (FurnitureOutlines* o = FurnitureOutlines::Existing(runtime())) o->Release(kind, heldGeneration_);
   }
 }
 

@@ -48,6 +48,7 @@ class CreateTexture : public eng::Component {
 
  private:
   bool holdsKind_ = false;
+  uint64_t heldGeneration_ = 0;
 };
 
 }  // namespace game

@@ -58,15 +58,19 @@ FurnitureOutlines::Kind& FurnitureOutlines::Store(furnitureType type,
   k.sprite = std::move(sprite);
   k.localCenter = localCenter;
   k.users = 0;
+  k.generation = generation_;
   return k;
 }
 
-void FurnitureOutlines::Release(furnitureType type) {
+void FurnitureOutlines::Release(furnitureType type, uint64_t generation) {
   auto it = kinds_.find(type);
-  if (it == kinds_.end()) return;
+  if (it == kinds_.end() || it->second.generation != generation) return;
   if (--it->second.users <= 0) kinds_.erase(it);
 }
 
-void FurnitureOutlines::Clear() { kinds_.clear(); }
+void FurnitureOutlines::Clear() {
+  kinds_.clear();
+  ++generation_;
+}
 
 }  // namespace game

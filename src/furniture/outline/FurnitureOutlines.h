@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <map>
 #include <memory>
@@ -35,7 +36,8 @@ class FurnitureOutlines : public MonoSingleton<FurnitureOutlines> {
   struct Kind {
     std::shared_ptr<const eng::Sprite> sprite;
     glm::vec3 localCenter{0};
-    int users = 0;  // pieces showing it
+    int users = 0;            // pieces showing it
+    uint64_t generation = 0;  // which filling of the cache made it
   };
 
   int madeCount = 0;             // outlines made since the game started
@@ -48,8 +50,10 @@ class FurnitureOutlines : public MonoSingleton<FurnitureOutlines> {
 
   Kind* Find(furnitureType type);
   Kind& Store(furnitureType type, std::shared_ptr<const eng::Sprite> sprite, glm::vec3 localCenter);
-  // A piece no longer shows its kind's outline; the last one out drops the kind.
-  void Release(furnitureType type);
+  // A piece no longer shows its kind's outline; the last one out drops the kind. A piece that took
+  // its outline before the cache was last emptied counts for nothing in the new one.
+  void Release(furnitureType type, uint64_t generation);
+  uint64_t Generation() const { return generation_; }
   void Clear();
   size_t KindCount() const { return kinds_.size(); }
 
@@ -58,6 +62,7 @@ class FurnitureOutlines : public MonoSingleton<FurnitureOutlines> {
 
  private:
   std::map<furnitureType, Kind> kinds_;
+  uint64_t generation_ = 1;
   eng::TweenHandle pulse_;
 };
 

@@ -57,10 +57,11 @@ TEST_F(CatalogItemTest, OnTheDeleteToolWhileTheCatalogIsOpenItShrinksAwayWithWha
   toy.touchPos_W = {2.2f, 0.2f, 0};
   toy.DragMove();
   EXPECT_TRUE(toy.isReadyDel);
+  eng::Ref<game::Toys_F> kept(&toy);  // the toy itself is gone once deleted
   release(toy);
-  EXPECT_FALSE(toy.isDestroyed());
+  EXPECT_TRUE(kept.live());
   stepSeconds(0.6);
-  EXPECT_TRUE(toy.isDestroyed());
+  EXPECT_FALSE(kept.live());
   EXPECT_EQ(raised, 2);
   EXPECT_FALSE(del->IsShown());
 }

@@ -167,10 +167,11 @@ TEST_F(FurnitureSitesTest,
   pickUp(sofa, sofa.node().position());
   sofa.touchPos_W = {2.5f, 0.5f, 0};
   sofa.DragMove();
+  eng::Ref<eng::Component> kept(&sofa);  // the sofa itself is gone once deleted
   release(sofa);
-  EXPECT_FALSE(sofa.isDestroyed());
+  EXPECT_TRUE(kept.live());
   stepSeconds(0.6);
-  EXPECT_TRUE(sofa.isDestroyed());
+  EXPECT_FALSE(kept.live());
   EXPECT_EQ(registry().createdFurnitureCount, 1);
   EXPECT_FALSE(del->IsShown());
 }

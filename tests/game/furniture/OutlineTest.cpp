@@ -119,6 +119,22 @@ TEST_F(OutlineKinds, MadeOncePerKindAndSharedUntilTheLastPieceGoes) {
   EXPECT_EQ(outlines.madeCount, 2) << "made again once no piece held it";
 }
 
+// Leaving a floor for the building empties the cache; a piece that kept its old outline and goes
+// later does not take the kind away from the pieces that made it afresh.
+TEST_F(OutlineKinds, AnOutlineFromBeforeTheCacheWasEmptiedLeavesTheNewOneAlone) {
+  FurnitureOutlines& outlines = FurnitureOutlines::Instance(rt());
+  CreateTexture& old = piece(furnitureType::bedroom_tong_04, {{"bedroom/bedroom_tong_04", {0, 0, 0}}});
+  ASSERT_TRUE(old.CreateBorder());
+  outlines.Clear();
+  CreateTexture& fresh = piece(furnitureType::bedroom_tong_04, {{"bedroom/bedroom_tong_04", {0, 0, 0}}});
+  ASSERT_TRUE(fresh.CreateBorder());
+  EXPECT_EQ(outlines.madeCount, 2);
+  old.DestroyBorder();
+  EXPECT_EQ(outlines.KindCount(), 1u);
+  piece(furnitureType::bedroom_tong_04, {{"bedroom/bedroom_tong_04", {0, 0, 0}}}).CreateBorder();
+  EXPECT_EQ(outlines.madeCount, 2) << "shared with the fresh piece, not made again";
+}
+
 TEST_F(OutlineKinds, OneOutlineAroundPicturesSpreadOverSeveralChildren) {
   // The box at the left and the rug 2 units to its right: one outline around both.
   CreateTexture& ct = piece(furnitureType::decorate_tong_04, {{"bedroom/bedroom_tong_04", {0, 0, 0}},
