@@ -152,7 +152,7 @@ TEST_F(PhotoTest, APhotoPutOnASeatLeavesItOnceFaded) {
   bench.setPosition({76.5f, -3, 0});
   bench.addComponent<eng::BoxCollider2D>().size = {2, 1};
   auto& seat = bench.addComponent<game::Vessel>();
-  seat.Mytitle = _MyTitleEnum::chair;
+  seat.Mytitle = game::_MyTitleEnum::chair;
   step();
   taker_->maxPhotos = 1;
   Tap();
