@@ -595,6 +595,9 @@ TEST_P(InvariantsScriptTest, TheGamesOwnPlayKeepsEveryInvariant) {
   const fs::path scripts = fs::path(DOLLHOUSE_TEST_CONTENT) / ".." / "tests" / "e2e" / "scripts";
   std::string pattern = (fs::temp_directory_path() / "dollhouse-invariants-XXXXXX").string();
   const fs::path data = mkdtemp(pattern.data());
+  // The scripts play as a child who has played before: the first-run guide is done.
+  fs::copy(fs::path(DOLLHOUSE_TEST_CONTENT) / ".." / "tests" / "e2e" / "data" / "guide_done", data,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   {
     eng::Runtime rt({DOLLHOUSE_TEST_CONTENT, data.string(), 1});
     ASSERT_TRUE(rt.sceneManager().loadScene("Main", eng::LoadMode::Single));
