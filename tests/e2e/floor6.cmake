@@ -1,0 +1,36 @@
+# ---- Floor6, the Space Lab: start places, feeding, the day-night lever, a lamp --------------------
+set(F6 Main/Floor6/Rooms)
+set(SR components[SpriteRenderer])
+set(CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
+
+# Entered from the lobby for the first time: the monkey stands on the lab floor, the cow sits on the
+# kitchen stool and the koala lies in the first sleep pod, each drawn; the portholes show their day.
+dollhouse_e2e(floor6_play
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_play.json --out dumps
+  DUMP dumps/placed.json CHECKS
+    /activeScene == Floor6
+    "/nodes[${F6}/Lab/Ground/houzi]/pos" ~=0.05 [27.0,-3.6,-3.6]
+    "/nodes[${F6}/Kitchen/Stool/niu]/pos/0" ~=0.05 14.5  "/nodes[${F6}/Kitchen/Stool/niu]/pos/1" ~=0.1 -2.6
+    "/nodes[${F6}/Pods/PodA/kaola]/pos/0" ~=0.2 50.05
+    "/nodes[${F6}/Kitchen/Stool/niu/Head/Face]/${SR}/drawn" == true
+    "/nodes[Main/Floor6/Walls/Window_1]/${SR}/fields/sprite" == Floor6/window_day
+    "/nodes[Main/Floor6/Walls/Window_1]/${SR}/drawn" == true)
+# The food tube let go on the cow's mouth shrinks into it with a munching sound and her eating face.
+dollhouse_e2e_dump(floor6_play swallowing dumps/swallowing.json CHECKS
+  "/nodes[Main/Floor6/FoodTube]/pos" ~=0.2 [14.5,-1.0,-4.34]  "/nodes[Main/Floor6/FoodTube]/scale/0" < 0.6
+  "/nodes[${CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/eatFood
+  "/nodes[${F6}/Kitchen/Stool/niu/Head/Face]/${SR}/fields/sprite" == Characters/niu/niu_chi
+  "/nodes[${F6}/Kitchen/Stool/niu/Head/Face]/${SR}/drawn" == true)
+# A second later the tube is back on the table, counted there, waiting to grow in.
+dollhouse_e2e_dump(floor6_play respawned dumps/chewing.json CHECKS
+  "/nodes[${F6}/Kitchen/Table/FoodTube]/components[Food]/fields/parentVessel" == ${F6}/Kitchen/Table
+  "/nodes[Main/Floor6/FoodTube]" absent)
+# The lever turns the portholes to their night pictures, drawn in place of the day ones.
+dollhouse_e2e_dump(floor6_play night dumps/night.json CHECKS
+  "/nodes[Main/Floor6/Walls/Window_1/Night]/${SR}/drawn" == true
+  "/nodes[Main/Floor6/Walls/Window_1/Night]/${SR}/fields/color" == [1,1,1,1]
+  "/nodes[Main/Floor6/Walls/Window_1]/${SR}/drawn" == false
+  "/nodes[Main/Floor6/Walls/Lever/Night]/${SR}/drawn" == true)
+# After a pan to the lab a tap on its lamp lights its glow.
+dollhouse_e2e_dump(floor6_play lamp dumps/lamp.json CHECKS
+  "/nodes[${F6}/Lab/Lamp/Light]/${SR}/drawn" == true)
