@@ -34,3 +34,13 @@ dollhouse_e2e_dump(floor6_play night dumps/night.json CHECKS
 # After a pan to the lab a tap on its lamp lights its glow.
 dollhouse_e2e_dump(floor6_play lamp dumps/lamp.json CHECKS
   "/nodes[${F6}/Lab/Lamp/Light]/${SR}/drawn" == true)
+# The space suit taken off the airlock rack and dropped on the cow: she wears it, drawn, and her robot
+# costume lies on the kitchen floor as a loose piece; the rack's hanger is bare.
+dollhouse_e2e_dump(floor6_play dressed dumps/dressed.json CHECKS
+  "/nodes[${F6}/Kitchen/Stool/niu]/components[SetClothes]/fields/clothesName" == astronaut
+  "/nodes[${F6}/Kitchen/Stool/niu/Body/CBody]/${SR}/fields/sprite" == yifu/astronaut_body
+  "/nodes[${F6}/Kitchen/Stool/niu/Body/CBody]/${SR}/drawn" == true
+  "/nodes[${F6}/Kitchen/Stool/niu/LLeg/CLLeg]/${SR}/fields/sprite" == yifu/astronaut_lleg
+  "/nodes[${F6}/Kitchen/Ground/FloorClothes/Pic]/${SR}/fields/sprite" == yifu/robot_hold
+  "/nodes[${F6}/Kitchen/Ground/FloorClothes/Pic]/${SR}/drawn" == true
+  "/nodes[${F6}/Airlock/SuitRackClothes/Astronaut]/${SR}/drawn" == false)

@@ -311,6 +311,16 @@ def space_cup():
     write("space_cup", svg(44, 44, body))
 
 
+def suit_rack():
+    """A rail on the wall with one hook: a hanger hangs from it."""
+    body = [rect(4, 6, 112, 22, SILVER, rx=11), shine(14, 10, 50, 5),
+            '<circle cx="16" cy="17" r="5" fill="%s"/><circle cx="104" cy="17" r="5" fill="%s"/>'
+            % (darker(SILVER, 0.25), darker(SILVER, 0.25)),
+            '<path d="M60,26 L60,40 Q60,50 70,48" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round"/>'
+            % darker(SILVER, 0.3), rect(52, 0, 16, 10, CYAN, rx=5, line=2)]
+    write("suit_rack", svg(120, 56, body))
+
+
 def main():
     wall("bg_1", CYAN)
     wall("bg_2", LIME)
@@ -342,6 +352,7 @@ def main():
     bean_bag()
     robot_chef()
     space_cup()
+    suit_rack()
 
 
 if __name__ == "__main__":
