@@ -321,6 +321,21 @@ def suit_rack():
     write("suit_rack", svg(120, 56, body))
 
 
+def hull(name, w, h, top_edge):
+    """The station's outer hull, seen above, below and beside the floor on screens taller or wider
+    than the design: dark plates with rivets, a silver trim along the edge that meets the floor."""
+    defs = ('<pattern id="plates" width="160" height="120" patternUnits="userSpaceOnUse">'
+            '<rect width="160" height="120" fill="%s"/><rect x="4" y="4" width="152" height="112" rx="12" '
+            'fill="%s"/><circle cx="16" cy="16" r="4" fill="%s"/><circle cx="144" cy="104" r="4" fill="%s"/>'
+            '</pattern>' % (darker(STEEL, 0.2), STEEL, SILVER, SILVER))
+    body = ['<rect width="%d" height="%d" fill="url(#plates)"/>' % (w, h)]
+    if top_edge == "bottom":
+        body.append('<rect x="0" y="%d" width="%d" height="10" fill="%s"/>' % (h - 10, w, SILVER))
+    elif top_edge == "top":
+        body.append('<rect x="0" y="0" width="%d" height="10" fill="%s"/>' % (w, SILVER))
+    write(name, svg(w, h, body, defs))
+
+
 def main():
     wall("bg_1", CYAN)
     wall("bg_2", LIME)
@@ -353,6 +368,9 @@ def main():
     robot_chef()
     space_cup()
     suit_rack()
+    hull("bleed_top", 1920, 360, "bottom")
+    hull("bleed_bottom", 1920, 360, "top")
+    hull("bleed_side", 300, 1800, None)
 
 
 if __name__ == "__main__":
