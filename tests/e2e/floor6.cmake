@@ -44,3 +44,17 @@ dollhouse_e2e_dump(floor6_play dressed dumps/dressed.json CHECKS
   "/nodes[${F6}/Kitchen/Ground/FloorClothes/Pic]/${SR}/fields/sprite" == yifu/robot_hold
   "/nodes[${F6}/Kitchen/Ground/FloorClothes/Pic]/${SR}/drawn" == true
   "/nodes[${F6}/Airlock/SuitRackClothes/Astronaut]/${SR}/drawn" == false)
+
+# The empty cup set under the energy dispenser: the stream runs down to it (drawn), then the cup holds
+# the energy drink, drawn at its brim, and the stream is gone.
+set(DISPENSER ${F6}/Kitchen/Counter/Dispenser)
+dollhouse_e2e(floor6_energy
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_energy.json --out dumps
+  DUMP dumps/pour.json CHECKS
+    "/nodes[${DISPENSER}/CupCyan]/pos" ~=0.05 [12.0,-1.34,-2.92]
+    "/nodes[${DISPENSER}/Stream]/scale/1" > 0.2  "/nodes[${DISPENSER}/Stream]/${SR}/drawn" == true
+    "/nodes[${DISPENSER}/CupCyan/water_energy]/activeInHierarchy" == false)
+dollhouse_e2e_dump(floor6_energy full dumps/full.json CHECKS
+  "/nodes[${DISPENSER}/CupCyan/water_energy]/${SR}/drawn" == true
+  "/nodes[${DISPENSER}/CupCyan/water_water]/activeInHierarchy" == false
+  "/nodes[${DISPENSER}/Stream]/scale/1" == 0)
