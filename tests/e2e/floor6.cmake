@@ -58,3 +58,12 @@ dollhouse_e2e_dump(floor6_energy full dumps/full.json CHECKS
   "/nodes[${DISPENSER}/CupCyan/water_energy]/${SR}/drawn" == true
   "/nodes[${DISPENSER}/CupCyan/water_water]/activeInHierarchy" == false
   "/nodes[${DISPENSER}/Stream]/scale/1" == 0)
+
+# The koala carried from its pod into the teleporter pad goes in, and the floor switches to Floor4.
+dollhouse_e2e(floor6_teleporter
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_teleporter.json --out dumps
+  DUMP dumps/in_pad.json CHECKS
+    "/nodes[${F6}/Pods/Teleporter/kaola]/components[Character]/fields/isThroughDoor" == true
+    "/nodes[${F6}/Pods/Teleporter]/components[SpriteRenderer]/fields/sprite" == Floor6/teleporter)
+dollhouse_e2e_dump(floor6_teleporter floor4 dumps/floor4.json CHECKS
+  /activeScene == Floor4  "/nodes[${F6}/Pods/Teleporter/kaola]" absent)

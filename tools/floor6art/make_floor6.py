@@ -336,6 +336,18 @@ def hull(name, w, h, top_edge):
     write(name, svg(w, h, body, defs))
 
 
+def teleporter():
+    """A glowing pad under an arch of light: a character carried into it goes to another floor."""
+    body = [rect(6, 6, 148, 300, SILVER, rx=70), rect(22, 24, 116, 268, "#0F172A", rx=56),
+            '<rect x="34" y="40" width="92" height="240" rx="46" fill="%s" opacity="0.35"/>' % LIME,
+            '<rect x="52" y="70" width="56" height="200" rx="28" fill="%s" opacity="0.35"/>' % CYAN,
+            '<ellipse cx="80" cy="292" rx="72" ry="16" fill="%s" stroke="%s" stroke-width="4"/>' % (LIME, outline(LIME)),
+            shine(16, 40, 8, 110)]
+    for x, y in ((64, 120), (96, 170), (74, 220)):
+        body.append('<circle cx="%d" cy="%d" r="5" fill="#FFFFFF" opacity="0.8"/>' % (x, y))
+    write("teleporter", svg(160, 320, body))
+
+
 def main():
     wall("bg_1", CYAN)
     wall("bg_2", LIME)
@@ -368,6 +380,7 @@ def main():
     robot_chef()
     space_cup()
     suit_rack()
+    teleporter()
     hull("bleed_top", 1920, 360, "bottom")
     hull("bleed_bottom", 1920, 360, "top")
     hull("bleed_side", 300, 1800, None)
