@@ -67,3 +67,17 @@ dollhouse_e2e(floor6_teleporter
     "/nodes[${F6}/Pods/Teleporter]/components[SpriteRenderer]/fields/sprite" == Floor6/teleporter)
 dollhouse_e2e_dump(floor6_teleporter floor4 dumps/floor4.json CHECKS
   /activeScene == Floor4  "/nodes[${F6}/Pods/Teleporter/kaola]" absent)
+
+# One tap on the lab screen shows the map; two more reach the empty picture, where the sleepy eyes are
+# drawn instead; a tap on the arcade's sign lights its pink tubes.
+set(MONITOR ${F6}/Lab/Monitor)
+dollhouse_e2e(floor6_screens
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_screens.json --out dumps
+  DUMP dumps/m1.json CHECKS
+    "/nodes[${MONITOR}/Screen]/${SR}/fields/sprite" == Floor6/screen_map
+    "/nodes[${MONITOR}/Screen]/${SR}/drawn" == true  "/nodes[${MONITOR}/Eyes]/activeInHierarchy" == false)
+dollhouse_e2e_dump(floor6_screens sleepy dumps/m3.json CHECKS
+  "/nodes[${MONITOR}/Eyes]/${SR}/drawn" == true  "/nodes[${MONITOR}/Screen]/${SR}/drawn" == false)
+dollhouse_e2e_dump(floor6_screens sign dumps/sign.json CHECKS
+  "/nodes[${F6}/Arcade/PlaySign/Light]/${SR}/fields/sprite" == Floor6/neon_play
+  "/nodes[${F6}/Arcade/PlaySign/Light]/${SR}/drawn" == true)
