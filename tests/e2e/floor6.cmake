@@ -81,3 +81,13 @@ dollhouse_e2e_dump(floor6_screens sleepy dumps/m3.json CHECKS
 dollhouse_e2e_dump(floor6_screens sign dumps/sign.json CHECKS
   "/nodes[${F6}/Arcade/PlaySign/Light]/${SR}/fields/sprite" == Floor6/neon_play
   "/nodes[${F6}/Arcade/PlaySign/Light]/${SR}/drawn" == true)
+
+# The space helmet let go on the cow's head: it is worn on her head, its worn picture drawn and its
+# loose picture gone.
+set(HELMET ${F6}/Kitchen/Stool/niu/Head/HitTouPoint/SpaceHelmet)
+dollhouse_e2e(floor6_helmet
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_helmet.json --out dumps
+  DUMP dumps/worn.json CHECKS
+    "/nodes[${HELMET}/Head]/${SR}/fields/sprite" == Floor6/space_helmet_worn
+    "/nodes[${HELMET}/Head]/${SR}/drawn" == true  "/nodes[${HELMET}]/${SR}/drawn" == false
+    "/nodes[${HELMET}/Head]/pos" ~=0.05 [14.5,-0.91,-3.35])
