@@ -91,3 +91,11 @@ dollhouse_e2e(floor6_helmet
     "/nodes[${HELMET}/Head]/${SR}/fields/sprite" == Floor6/space_helmet_worn
     "/nodes[${HELMET}/Head]/${SR}/drawn" == true  "/nodes[${HELMET}]/${SR}/drawn" == false
     "/nodes[${HELMET}/Head]/pos" ~=0.05 [14.5,-0.91,-3.35])
+
+# The VR goggles from the lab floor let go on the monkey's eyes: worn there, their worn picture drawn.
+set(GOGGLES ${F6}/Lab/Ground/houzi/Head/VRGoggles)
+dollhouse_e2e(floor6_goggles
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_goggles.json --out dumps
+  DUMP dumps/vr.json CHECKS
+    "/nodes[${GOGGLES}/Head]/${SR}/fields/sprite" == Floor6/vr_goggles_worn
+    "/nodes[${GOGGLES}/Head]/${SR}/drawn" == true  "/nodes[${GOGGLES}]/${SR}/drawn" == false)
