@@ -99,3 +99,10 @@ dollhouse_e2e(floor6_goggles
   DUMP dumps/vr.json CHECKS
     "/nodes[${GOGGLES}/Head]/${SR}/fields/sprite" == Floor6/vr_goggles_worn
     "/nodes[${GOGGLES}/Head]/${SR}/drawn" == true  "/nodes[${GOGGLES}]/${SR}/drawn" == false)
+
+# A tap on the robot chef bursts sparkles at its head, drawn.
+dollhouse_e2e(floor6_chef
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_chef.json --out dumps
+  DUMP dumps/chef.json CHECKS
+    "/nodes[Main/Sparkle]/pos" ~=0.05 [19.9,-1.15,-3.0]
+    "/nodes[Main/Sparkle]/components[ParticleSystem]/drawn" == true)
