@@ -106,3 +106,12 @@ dollhouse_e2e(floor6_chef
   DUMP dumps/chef.json CHECKS
     "/nodes[Main/Sparkle]/pos" ~=0.05 [19.9,-1.15,-3.0]
     "/nodes[Main/Sparkle]/components[ParticleSystem]/drawn" == true)
+
+# The iris door: a first tap shows it open (the floor stays), a second goes back to the building.
+dollhouse_e2e(floor6_exit
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_exit.json --out dumps
+  DUMP dumps/opening.json CHECKS
+    /activeScene == Floor6
+    "/nodes[${F6}/Airlock/IrisDoor/Open]/${SR}/drawn" == true
+    "/nodes[${F6}/Airlock/IrisDoor/Closed]/activeInHierarchy" == false)
+dollhouse_e2e_dump(floor6_exit building dumps/building.json CHECKS /activeScene == SelectRoom)
