@@ -115,3 +115,13 @@ dollhouse_e2e(floor6_exit
     "/nodes[${F6}/Airlock/IrisDoor/Open]/${SR}/drawn" == true
     "/nodes[${F6}/Airlock/IrisDoor/Closed]/activeInHierarchy" == false)
 dollhouse_e2e_dump(floor6_exit building dumps/building.json CHECKS /activeScene == SelectRoom)
+
+# A tap on the lab printer prints one of its doodles, which slides out of the tray and stops below it,
+# drawn in front of the printer.
+set(TRAY ${F6}/Lab/Printer/Tray)
+dollhouse_e2e(floor6_printer
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_printer.json --out dumps
+  DUMP dumps/printed.json CHECKS
+    "/nodes[${TRAY}/PrintedPaper]/pos" ~=0.02 [23.2,-2.3,-3.0]
+    "/nodes[${TRAY}/PrintedPaper/Pic]/${SR}/fields/sprite" prefix Floor6/print_
+    "/nodes[${TRAY}/PrintedPaper/Pic]/${SR}/drawn" == true)

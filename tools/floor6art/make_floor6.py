@@ -348,6 +348,36 @@ def teleporter():
     write("teleporter", svg(160, 320, body))
 
 
+def printer():
+    """A white desktop printer on its stand: paper goes in at the top and comes out of the front tray."""
+    body = [rect(8, 30, 164, 70, WHITE, rx=18), shine(20, 38, 80, 8),
+            rect(30, 8, 120, 28, lighter(SILVER, 0.5), rx=8, line=3),
+            rect(24, 86, 132, 16, STEEL, rx=8, line=3),
+            circle(148, 56, 7, LIME, line=3), rect(72, 100, 36, 60, SILVER, rx=8, line=3),
+            rect(40, 154, 100, 14, STEEL, rx=7, line=3)]
+    write("printer", svg(180, 172, body), pivot=[0.5, 0.0])
+
+
+def sheet(name, doodle):
+    """A sheet of paper, blank or with a doodle the printer draws."""
+    body = [rect(3, 3, 58, 70, "#FFFFFF", rx=6, line=3)]
+    body += doodle
+    write(name, svg(64, 76, body))
+
+
+DOODLES = {
+    "print_rocket": [path("M32,14 C44,26 44,44 38,54 L26,54 C20,44 20,26 32,14 Z", PINK, 3),
+                     circle(32, 34, 5, CYAN, line=2)],
+    "print_star": [path("M32,14 L37,30 L54,30 L40,40 L45,56 L32,46 L19,56 L24,40 L10,30 L27,30 Z", "#FACC15", 3)],
+    "print_planet": [circle(32, 38, 14, LIME, line=3),
+                     '<ellipse cx="32" cy="38" rx="24" ry="6" fill="none" stroke="%s" stroke-width="3"/>' % CYAN],
+    "print_robot": [rect(18, 26, 28, 24, SILVER, rx=6, line=3), circle(26, 38, 3, CYAN, line=1),
+                    circle(38, 38, 3, CYAN, line=1), rect(30, 16, 4, 10, STEEL, rx=2, line=1)],
+    "print_heart": [path("M32,54 C12,40 14,22 26,22 C30,22 32,26 32,28 C32,26 34,22 38,22 C50,22 52,40 32,54 Z", PINK, 3)],
+    "print_moon": [path("M38,16 A20,20 0 1 0 50,48 A16,16 0 1 1 38,16 Z", "#E0E7FF", 3)],
+}
+
+
 def main():
     wall("bg_1", CYAN)
     wall("bg_2", LIME)
@@ -381,6 +411,10 @@ def main():
     space_cup()
     suit_rack()
     teleporter()
+    printer()
+    sheet("paper_blank", [])
+    for name, doodle in DOODLES.items():
+        sheet(name, doodle)
     hull("bleed_top", 1920, 360, "bottom")
     hull("bleed_bottom", 1920, 360, "top")
     hull("bleed_side", 300, 1800, None)
