@@ -221,7 +221,7 @@ def pool(cx):
               headwear("Snorkel", [0, 0.3, 0.19], "snorkel", ["glasses", "faceMask"], (0.6, 0.5), 0),
               headwear("MermaidHair", [0.45, 0.3, 0.18], "mermaid_hair", ["hat"], (0.7, 0.5), 0.2, "mermaid_hair_hair",
                        "Rooms/Pool/GearShelf")]),
-        node("SwimHanger", [46.0 - cx, 0.3], None,
+        node("SwimHanger", [46.0 - cx, 0.3], [sprite("Floor3/rope_rail", -60)],
              [node("Swimsuit", [0, 0, -0.5], [sprite("yifu/swimsuit_jia", -59),
                                               {"type": "BoxCollider", "center": [0, -0.05, 0], "size": [0.9, 1.3, 1]},
                                               {"type": "SetClothes", "clothesName": "swimsuit"}, {"type": "WardrobeClothes"}],
@@ -241,15 +241,15 @@ def cabin(cx):
         node("Lantern", [62.4 - cx, 1.4], [sprite("Floor3/lantern", -60), box2d([0.6, 0.9]),
                                            {"type": "OpenLight", "playSound": "clickLight"}],
              [node("Light", [0, 0], [sprite("Floor3/lantern_glow", -61)], active=False)]),
-        node("SailorRail", [64.0 - cx, 0.5], None,
+        node("SailorRail", [64.0 - cx, 0.5], [sprite("Floor3/rope_rail", -60)],
              [node("Sailor", [0, 0, -0.5], [sprite("yifu/sailor_jia", -59),
                                             {"type": "BoxCollider", "center": [0, -0.05, 0], "size": [0.9, 1.3, 1]},
                                             {"type": "SetClothes", "clothesName": "sailor"}, {"type": "WardrobeClothes"}],
                    [node("Body", None, [box2d([0.9, 1.2])], [node("HitBodyPoint", [0, -0.1])], layer=2)])]),
-        node("CapHook", [65.6 - cx, 0.6], [vessel("hatShelf", 2), box2d([1.0, 0.8], [0, 0.2])],
-             points((-0.25, 0), (0.25, 0)) +
-             [headwear("CaptainHat", [-0.25, 0, 0.6], "captain_hat", ["hat"], (0.9, 0.5), 0.2),
-              headwear("EyePatch", [0.25, 0, 0.59], "eye_patch", ["eyeMask"], (0.6, 0.3), 0)]),
+        node("CapHook", [65.6 - cx, 0.6], [sprite("Floor3/side_tray", -60), vessel("hatShelf", 2), box2d([1.0, 0.8], [0, 0.2])],
+             points((-0.3, 0.3), (0.3, 0.3)) +
+             [headwear("CaptainHat", [-0.3, 0.3, 0.6], "captain_hat", ["hat"], (0.9, 0.5), 0.2),
+              headwear("EyePatch", [0.3, 0.3, 0.59], "eye_patch", ["eyeMask"], (0.6, 0.3), 0)]),
         node("Hatch", [66.2 - cx, -1.2], [sprite("Floor3/hatch", -40)]),
         node("FromFloor4", [65.4 - cx, -3.3], [{"type": "CharacterThroughDoorPoint", "lastSceneName": ["Floor4"]}]),
     ]
@@ -296,7 +296,7 @@ def build():
     makers = {"Beach": beach, "Sushi": sushi, "Aquarium": aquarium, "Pool": pool, "Cabin": cabin}
     rooms = [node(name, [(x0 + x1) / 2, 0], None, makers[name]((x0 + x1) / 2)) for name, x0, x1 in ROOMS]
     cam = [node(f"Point_{i}", [x, 0]) for i, x in enumerate([LEFT - 2 + 10 * k for k in range(8)] + [RIGHT + 2])]
-    chars = [("qie", [53.0, -3.6], "Rooms/Pool/Ground"), ("hema", [18.0, -2.8], "Rooms/Sushi/Stool_2"),
+    chars = [("qie", [53.0, -3.6], "Rooms/Pool/Ground"), ("hema", [16.9, -2.8], "Rooms/Sushi/Stool_1"),
              ("banma", [4.8, -2.65], "Rooms/Beach/DeckChair_1")]
     floor = node("Floor3", None, [{"type": "FurnitureSceneGlobal",
                                    "frontWall_Coll2Ds": [f"Rooms/{r[0]}/Wall" for r in ROOMS]},
