@@ -183,9 +183,16 @@ def aquarium(cx):
     fish = [("Fish_1", [30.4, 2.6], "fish_orange"), ("Fish_2", [32.8, 1.2], "fish_blue"),
             ("Fish_3", [35.6, 3.3], "fish_coral"), ("Fish_4", [31.2, 0.1], "fish_blue"),
             ("Fish_5", [36.4, 0.8], "fish_orange")]
-    kids += [node("Tank", [0, 0], None,
-                  [node(n, [x - cx, y], [sprite(f"Floor3/{pic}", -95)]) for n, (x, y), pic in fish] +
-                  [node("Shark", [33.6 - cx, 2.2], [sprite("Floor3/shark", -96)])]),
+    # The fish swim about the water painted into the wall; the corners and range are local to the tank.
+    water = [(-6.3, -0.4), (1.3, -0.4), (1.3, 3.9), (-6.3, 3.9)]
+    swim = lambda speed: {"type": "Port_FishMove", "fishMoveRange": "Rooms/Aquarium/Tank", "swimSpeed": speed}
+    kids += [node("Tank", [0, 0], [{"type": "Port_FishMoveRange",
+                                    "range_Tfs": [f"Rooms/Aquarium/Tank/Corner_{i}" for i in range(4)],
+                                    "lRangePoint": "Rooms/Aquarium/Tank/Corner_0",
+                                    "rRangePoint": "Rooms/Aquarium/Tank/Corner_2"}],
+                  [node(f"Corner_{i}", list(c)) for i, c in enumerate(water)] +
+                  [node(n, [x - cx, y], [sprite(f"Floor3/{pic}", -95), swim(1.2)]) for n, (x, y), pic in fish] +
+                  [node("Shark", [33.6 - cx, 2.2], [sprite("Floor3/shark", -96), swim(0.8)])]),
              node("Octopus", [39.2 - cx, -1.2], [sprite("Floor3/octopus", -60)]),
              node("TouchPool", [40.0 - cx, -2.6, -3.2], [{"type": "SortingGroup", "sortingOrder": 0},
                                                          sprite("Floor3/touch_pool", -25),
