@@ -156,16 +156,19 @@ def bleed():
                                         flat_rect(560, 0, 40, 1080, "#2E86C1")]))
 
 
-def sea_strip():
+def sea_strip(night=False):
     """What the windows look out on: the sea under the sky, with waves (19.2 x 6.0, centred y 0.9)."""
-    b = [flat_rect(0, 330, 1920, 270, "#3C9AD6"), flat_rect(0, 330, 1920, 14, "#A9DCF5")]
+    sea, rim = ("#1D3F73", "#6F8FC4") if night else ("#3C9AD6", "#A9DCF5")
+    b = [flat_rect(0, 330, 1920, 270, sea), flat_rect(0, 330, 1920, 14, rim)]
     for row, y in enumerate((380, 440, 505, 570)):
         for i in range(0, 1920, 120):
             x = i + (row % 2) * 60
             b.append(f'<path d="M{x},{y} q30,-16 60,0" fill="none" stroke="#E6F6FF" stroke-width="5" '
                      'stroke-linecap="round" opacity="0.8"/>')
     b.append(path("M1480,330 l40,-40 l30,40 Z", WHITE, 4))  # a far sail
-    b.append(path("M300,330 q120,-90 260,0 Z", "#7CC38F", 4))  # an island
+    b.append(path("M300,330 q120,-90 260,0 Z", "#3E6B5A" if night else "#7CC38F", 4))  # an island
+    if night:
+        b.append(ellipse(960, 460, 40, 120, "#F6E7A8", 0, 'opacity="0.25"'))  # the moon's path on the water
     return svg(1920, 600, b)
 
 
@@ -323,6 +326,7 @@ def main():
         write(f"bg_{k}", tile(k))
     bleed()
     write("sea_strip", sea_strip())
+    write("sea_strip_night", sea_strip(True))
     windows()
     props()
 

@@ -268,7 +268,9 @@ def sky_and_walls():
     backdrop = [node(f"Sky_{i + 1}", [x, 0, 2], [sprite("Building/sky", -130)],
                      [node("Night", None, [sprite("Floor1/sky_night", -129, color=[1, 1, 1, 0])])])
                 for i, x in enumerate(tiles)]
-    backdrop += [node(f"Sea_{i + 1}", [x, 0.9, 1], [sprite("Floor3/sea_strip", -120)]) for i, x in enumerate(tiles)]
+    backdrop += [node(f"Sea_{i + 1}", [x, 0.9, 1], [sprite("Floor3/sea_strip", -120)],
+                      [node("Night", None, [sprite("Floor3/sea_strip_night", -119, color=[1, 1, 1, 0])])])
+                 for i, x in enumerate(tiles)]
     backdrop += [
         node("SunPath", None, None, [node("Point_0", [0.5, -0.3]), node("Point_1", [6.5, 0.4]), node("Point_2", [12.5, -0.1])]),
         node("SunMove", [2.0, 0, 1.5], [{"type": "SunTfMove", "sunEndPosX": 11.0,
@@ -288,7 +290,7 @@ def sky_and_walls():
     walls.append(node("WideWindow_1", [50.0, 2.6], [sprite("Floor3/window_wide_day", -90)],
                       [node("Night", None, [sprite("Floor3/window_wide_night", -89, color=[1, 1, 1, 0])])]))
     day.append("Walls/WideWindow_1")
-    skies = [f"Backdrop/Sky_{i + 1}" for i in range(4)]
+    skies = [f"Backdrop/Sky_{i + 1}" for i in range(4)] + [f"Backdrop/Sea_{i + 1}" for i in range(4)]
     weather = {"type": "ChangeWeather", "day": skies + day, "night": [s + "/Night" for s in skies + day],
                "day_Objs": [], "night_Objs": [], "sun_Spr": "Backdrop/SunMove/Sun/SunSpr",
                "moon_Spr": "Backdrop/SunMove/Sun/MoonSpr", "sun_Tf": "Backdrop/SunMove/Sun"}
