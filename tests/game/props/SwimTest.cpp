@@ -7,9 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "app/SwimInvariant.h"
 #include "game/foundation/GameFixture.h"
 #include "props/Port_FishMove.h"
 #include "props/Port_FishMoveRange.h"
+#include "scenes/MyGlobal.h"
 #include "vessels/MyHelper.h"
 
 namespace {
@@ -22,7 +24,11 @@ class SwimTest : public gametest::GameFixture {
   // A tank whose water is a triangle inside a wider rectangle of range points, so that many draws fall
   // outside the water and must be drawn again.
   Port_FishMoveRange& Tank(std::vector<glm::vec2> corners, glm::vec2 lo = {-4, -2}, glm::vec2 hi = {4, 2}) {
-    eng::Node& tank = main().addRoot("Tank");
+    eng::Node& floor = main().addRoot("Floor3");
+    game::MyGlobal& g = game::MyGlobal::Instance(rt());
+    g.sceneObj = {&floor};
+    g.ActiveScene_Enum = game::SceneNameType::Floor3;
+    eng::Node& tank = floor.addChild("Tank");
     tank.setPosition({10, 5, 0});
     auto& range = tank.addComponent<Port_FishMoveRange>();
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -107,6 +113,24 @@ TEST_F(SwimTest, DisabledFishStopsWhereItIs) {
   EXPECT_EQ(fish.node().localPosition(), at);
   EXPECT_FALSE(fish.moveTween.isActive());
   EXPECT_FALSE(fish.idleTween.isActive());
+}
+
+TEST_F(SwimTest, TheMonkeyHearsOfAFishOutsideItsTank) {
+  Port_FishMoveRange& range = Tank(triangle);
+  Port_FishMove& fish = Fish(range);
+  stepSeconds(3);
+  EXPECT_FALSE(app::FishInWater(rt()));
+  fish.node().setLocalPosition({0, 2.05f, -0.5f});  // within its bob above the range
+  EXPECT_FALSE(app::FishInWater(rt()));
+  fish.setEnabled(false);
+  fish.node().setLocalPosition({6, 0, -0.5f});
+  auto out = app::FishInWater(rt());
+  EXPECT_FALSE(out);  // a stopped fish is no longer watched
+  fish.setEnabled(true);
+  out = app::FishInWater(rt());
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->invariant, "fish-in-water");
+  EXPECT_EQ(out->nodePath, fish.node().path());
 }
 
 }  // namespace
