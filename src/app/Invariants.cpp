@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/FurnitureInvariant.h"
+#include "app/SwimInvariant.h"
 
 #include "app/OutfitLedger.h"
 
@@ -804,6 +805,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = guideOver();
 
   if (!found) found = FurniturePlaces(runtime);
+  if (!found) found = FishInWater(runtime);
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
   if (!found) found = std::move(outfitBreak);
