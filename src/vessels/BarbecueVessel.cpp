@@ -44,7 +44,8 @@ void BarbecueVessel::FoodOn(Goods* goods) {
     if (!smoking) {
       eng::BoxCollider* box = goods->thisColl();
       const glm::vec3 at = box ? box->worldBounds().center : food.position();
-      eng::Node& made = NodePool::Instance(runtime()).CreateObject(name, *smoke, at, glm::quat(1, 0, 0, 0), &food);
+      eng::Node& made =
+          NodePool::Instance(runtime()).CreateObject(name, *smoke, at, glm::quat(1, 0, 0, 0), &food);
       // Food that goes back to its place (eaten, binned) leaves the grill's smoke behind: a fresh piece
       // does not come back smoking. Its listeners are dropped after each respawn, so one bind per smoke.
       if (auto* eatable = dynamic_cast<Food*>(goods)) {
