@@ -30,6 +30,13 @@ dollhouse_e2e_dump(floor4_tower swallowing dumps/swallowing.json CHECKS
   "/nodes[${F4}/Lab/Ground/huli/Head/Face]/${F4_SR}/drawn" == true)
 dollhouse_e2e_dump(floor4_tower chewing dumps/chewing.json CHECKS
   "/nodes[Main/Floor4/StarCookie]" absent  "/nodes[${F4}/Lab/Table/StarCookie]/localPos/0" ~= 0.35)
+# The star glasses let go on the fox's eyes sit on its head in their worn picture, the loose one not
+# drawn.
+set(F4_GLASSES ${F4}/Lab/Ground/huli/Head/StarGlasses)
+dollhouse_e2e_dump(floor4_tower glasses_worn dumps/glasses_worn.json CHECKS
+  "/nodes[${F4_GLASSES}]/components[TouShi]/fields/parentVessel" == ${F4}/Lab/Ground/huli/Head
+  "/nodes[${F4_GLASSES}/Head]/${F4_SR}/drawn" == true  "/nodes[${F4_GLASSES}]/${F4_SR}/drawn" == false)
+dollhouse_e2e_drawn(floor4_tower glasses_in_front ARGS on-top ${F4_RUN}/glasses_worn.json ${F4_GLASSES}/Head)
 # The secret bookcase opens onto its nook: the nook drawn, the shelf front gone, with its sound.
 dollhouse_e2e_dump(floor4_tower bookcase_open dumps/bookcase_open.json CHECKS
   "/nodes[${F4}/Library/Bookcase/Opened]/${F4_SR}/drawn" == true  "/nodes[${F4}/Library/Bookcase/Closed]/active" == false
@@ -58,3 +65,12 @@ foreach(size 1440x1080 2520x1080)
 endforeach()
 dollhouse_e2e_dump(floor4_ends_1440x1080 pulled_left shots/left.json CHECKS /camera/pos/0 < 9.6)
 dollhouse_e2e_dump(floor4_ends_1440x1080 pulled_right shots/right.json CHECKS /camera/pos/0 > 48)
+# The crystal ball turns from the castle to the sea; the ghost, tapped, flees up and away, shrunk,
+# with its sound.
+dollhouse_e2e_dump(floor4_tower crystal_next dumps/crystal_next.json CHECKS
+  "/nodes[${F4}/Library/CrystalBall/Float/Sea]/${F4_SR}/drawn" == true
+  "/nodes[${F4}/Library/CrystalBall/Float/Castle]/active" == false)
+dollhouse_e2e_dump(floor4_tower ghost_fled dumps/ghost_fled.json CHECKS
+  "/nodes[${F4}/Library/GhostHome/Ghost]/localPos" ~=0.05 [-1.5,1.0,0]
+  "/nodes[${F4}/Library/GhostHome/Ghost]/${F4_SR}/drawn" == true
+  "/nodes[${F4_CHANNEL}[2]]/components[AudioSourceItem]/fields/audioname" == ghost)

@@ -437,7 +437,66 @@ def goblet():
     return svg(40, 46, body)
 
 
+def ghost():
+    body = [path("M20,50 Q20,6 60,6 Q100,6 100,50 L100,116 Q90,104 80,116 Q70,104 60,116 Q50,104 40,116 Q30,104 20,116 Z",
+                 "#FFFFFF"),
+            '<ellipse cx="46" cy="50" rx="7" ry="9" fill="#4A3A78"/>', '<ellipse cx="74" cy="50" rx="7" ry="9" fill="#4A3A78"/>',
+            '<ellipse cx="60" cy="72" rx="8" ry="6" fill="#4A3A78"/>',
+            '<ellipse cx="36" cy="66" rx="7" ry="4" fill="%s" opacity="0.5"/>' % GLOW,
+            '<ellipse cx="84" cy="66" rx="7" ry="4" fill="%s" opacity="0.5"/>' % GLOW, shine(40, 24, 10, 8)]
+    return svg(120, 122, body)
+
+
+def crystal_stand():
+    body = [path("M20,30 Q10,10 26,6 L34,22 Z", GOLD), path("M100,30 Q110,10 94,6 L86,22 Z", GOLD),
+            path("M14,26 L106,26 L92,60 L28,60 Z", "#6B4F3A"), rect(30, 58, 60, 14, "#6B4F3A", rx=6), shine(40, 36, 12, 4)]
+    return svg(120, 76, body)
+
+
+def crystal(scene):
+    """The ball's glass with one little picture inside it."""
+    body = ['<defs><clipPath id="c"><circle cx="50" cy="50" r="44"/></clipPath></defs>',
+            '<circle cx="50" cy="50" r="46" %s/>' % line_attrs("#CFE7FF")]
+    inner = []
+    if scene == "castle":
+        inner = [rect(24, 46, 52, 40, "#B9A7E0", rx=6), path("M22,48 L32,28 L42,48 Z", GLOW), path("M58,48 L68,28 L78,48 Z", GLOW),
+                 rect(44, 62, 12, 24, NIGHT, rx=6)]
+    elif scene == "sea":
+        inner = [flat("M0,60 Q25,50 50,60 T100,60 V100 H0 Z", "#5DADE2"),
+                 path("M36,70 Q50,58 64,70 Q50,82 36,70 Z", "#FF7F6E"), path("M64,70 L74,62 L74,78 Z", "#FF7F6E")]
+    elif scene == "stars":
+        inner = [flat("M0,0 H100 V100 H0 Z", NIGHT), star(36, 40, 12, GOLD), star(64, 60, 9, GOLD), star(60, 30, 6, GOLD)]
+    else:
+        inner = [rect(40, 30, 20, 40, "#FFD1DC", rx=10), '<path d="M50,70 V90" stroke="%s" stroke-width="5"/>' % WOOD,
+                 '<circle cx="50" cy="42" r="16" %s/>' % line_attrs("#FF8FAB")]
+    body.append('<g clip-path="url(#c)">%s</g>' % "".join(inner))
+    body.append(shine(34, 28, 12, 8, 0.55))
+    return svg(100, 100, body)
+
+
+def portal():
+    body = ['<defs>%s</defs>' % glow("g", POTION), '<ellipse cx="90" cy="150" rx="80" ry="140" fill="url(#g)"/>',
+            '<ellipse cx="90" cy="150" rx="74" ry="132" fill="none" stroke="%s" stroke-width="22"/>' % outline(VIOLET),
+            '<ellipse cx="90" cy="150" rx="74" ry="132" fill="none" stroke="%s" stroke-width="14"/>' % VIOLET]
+    for i in range(8):
+        a = i * math.pi / 4
+        body.append(star(90 + 74 * math.cos(a), 150 + 132 * math.sin(a), 10, GOLD))
+    return svg(180, 300, body)
+
+
+def dress_stand():
+    body = [rect(74, 10, 12, 180, WOOD, rx=6), rect(20, 14, 120, 14, WOOD, rx=7), ellipse(80, 196, 50, 10, WOOD),
+            star(80, 10, 10, GOLD)]
+    return svg(160, 210, body)
+
+
 def main():
+    write("ghost", ghost())
+    write("crystal_stand", crystal_stand())
+    for scene in ("castle", "sea", "stars", "candy"):
+        write("crystal_" + scene, crystal(scene))
+    write("portal", portal())
+    write("dress_stand", dress_stand())
     write("rune_mat", rune_mat())
     write("hat_peg", hat_peg())
     write("goblet", goblet())
