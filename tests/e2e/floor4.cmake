@@ -74,3 +74,11 @@ dollhouse_e2e_dump(floor4_tower ghost_fled dumps/ghost_fled.json CHECKS
   "/nodes[${F4}/Library/GhostHome/Ghost]/localPos" ~=0.05 [-1.5,1.0,0]
   "/nodes[${F4}/Library/GhostHome/Ghost]/${F4_SR}/drawn" == true
   "/nodes[${F4_CHANNEL}[2]]/components[AudioSourceItem]/fields/audioname" == ghost)
+# In the observatory the star projector, tapped, draws its beam of stars with its own sound; the
+# telescope pushed up turns no further than its stop at 35 degrees.
+dollhouse_e2e_dump(floor4_tower projector_on dumps/projector_on.json CHECKS
+  "/nodes[${F4}/Observatory/StarProjector/Light]/${F4_SR}/drawn" == true
+  "/nodes[${F4_CHANNEL}[2]]/components[AudioSourceItem]/fields/audioname" == touYing)
+dollhouse_e2e_dump(floor4_tower telescope_turned dumps/telescope_turned.json CHECKS
+  "/nodes[${F4}/Observatory/Telescope]/rot/2" ~=0.5 35
+  "/nodes[${F4}/Observatory/Telescope/Pic]/${F4_SR}/drawn" == true)
