@@ -37,6 +37,14 @@ dollhouse_e2e_dump(floor4_tower glasses_worn dumps/glasses_worn.json CHECKS
   "/nodes[${F4_GLASSES}]/components[TouShi]/fields/parentVessel" == ${F4}/Lab/Ground/huli/Head
   "/nodes[${F4_GLASSES}/Head]/${F4_SR}/drawn" == true  "/nodes[${F4_GLASSES}]/${F4_SR}/drawn" == false)
 dollhouse_e2e_drawn(floor4_tower glasses_in_front ARGS on-top ${F4_RUN}/glasses_worn.json ${F4_GLASSES}/Head)
+# The empty goblet dropped in the lab's bin is drawn shrinking into it, and comes back whole and drawn
+# at its place on the lab table.
+dollhouse_e2e_dump(floor4_tower binned dumps/binned.json CHECKS
+  "/nodes[Main/Floor4/GobletA]/scale/0" < 0.9  "/nodes[Main/Floor4/GobletA]/pos/0" ~=0.1 20.1)
+dollhouse_e2e_drawn(floor4_tower binned_in_front ARGS on-top ${F4_RUN}/binned.json Main/Floor4/GobletA)
+dollhouse_e2e_dump(floor4_tower goblet_back dumps/goblet_back.json CHECKS
+  "/nodes[${F4}/Lab/Table/GobletA]/pos/0" ~=0.01 15.55  "/nodes[${F4}/Lab/Table/GobletA]/pos/1" ~=0.01 -2.01  "/nodes[${F4}/Lab/Table/GobletA]/scale" ~= [1,1,1]
+  "/nodes[${F4}/Lab/Table/GobletA/Pic]/${F4_SR}/drawn" == true)
 # The secret bookcase opens onto its nook: the nook drawn, the shelf front gone, with its sound.
 dollhouse_e2e_dump(floor4_tower bookcase_open dumps/bookcase_open.json CHECKS
   "/nodes[${F4}/Library/Bookcase/Opened]/${F4_SR}/drawn" == true  "/nodes[${F4}/Library/Bookcase/Closed]/active" == false

@@ -490,7 +490,22 @@ def dress_stand():
     return svg(160, 210, body)
 
 
+def bin_pot():
+    """The lab's bin: a little violet pot with a rune band; its lid is the separate `Gaizi`."""
+    body = [path("M8,10 L62,10 Q66,60 54,84 L16,84 Q4,60 8,10 Z", VIOLET),
+            '<path d="M10,34 H60" stroke="%s" stroke-width="6" stroke-linecap="round"/>' % GOLD,
+            star(35, 56, 9, GOLD), shine(20, 30, 4, 12, 0.35)]
+    return svg(70, 90, body)
+
+
+def bin_lid():
+    body = [rect(2, 4, 70, 12, NIGHT, rx=6), '<circle cx="37" cy="5" r="4" fill="%s"/>' % GOLD]
+    return svg(74, 20, body)
+
+
 def main():
+    write("bin", bin_pot())
+    write("Gaizi", bin_lid(), pivot=(0.08, 0.2))
     write("ghost", ghost())
     write("crystal_stand", crystal_stand())
     for scene in ("castle", "sea", "stars", "candy"):
