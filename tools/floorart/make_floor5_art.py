@@ -225,7 +225,22 @@ def props():
                               p("rect", WOOD, x=144, y=104, width=12, height=34, rx=4)])
 
 
+def bleeds():
+    """Brick above the ceiling and below the floor's front edge, for screens taller than 16:9."""
+    brick = WALL["out"]
+    rows = []
+    for j in range(6):
+        for i in range(17):
+            x = i * 120 - (60 if j % 2 else 0)
+            rows.append(el("rect", x=x + 3, y=j * 60 + 3, width=114, height=54, rx=10,
+                           fill=lighter(brick, 0.15 * ((i + j) % 2)), stroke=outline(brick), stroke_width=PROP))
+    save("bleed_top", 1920, 360, [flat("rect", brick, x=0, y=0, width=1920, height=360)] + rows)
+    save("bleed_bottom", 1920, 360, [flat("rect", brick, x=0, y=0, width=1920, height=360)] + rows +
+         [flat("rect", outline(WOOD), x=0, y=0, width=1920, height=24)])
+
+
 if __name__ == "__main__":
+    bleeds()
     walls()
     windows()
     props()

@@ -231,6 +231,10 @@ def walls():
     for i, x in enumerate([11.5, 21.5, 30.5, 39.0, 48.5, 58.5, 63.5]):
         out.append(node("Window_%d" % (i + 1), [x, 2.3], [sprite("Floor5/window_day", -90)],
                         [node("Night", None, [sprite("Floor5/window_night", -89, color=[1, 1, 1, 0])])]))
+    for n in range(5):
+        x = -3.6 + 19.2 * n
+        out.append(node("Top_%d" % (n + 1), [x, 7.2], [sprite("Floor5/bleed_top", -100)]))
+        out.append(node("Bottom_%d" % (n + 1), [x, -7.2], [sprite("Floor5/bleed_bottom", -100)]))
     out.append(node("SpaWall", [60.6, 4.9], [{"type": "BoxCollider2D", "enabled": False, "size": [12.8, 1.0]}]))
     return out
 
@@ -239,8 +243,8 @@ def backdrop():
     return node("Backdrop", [0, 0], None, [
         node("NightStars", [4.0, 3.2, 1.6], [sprite("Floor5/night_stars", -60)]),
         node("DayClouds", [4.0, 3.2, 1.6], [sprite("Floor5/day_clouds", -60)]),
-        node("SunPath", None, None, [node("Point_0", [1.0, 2.6]), node("Point_1", [4.0, 3.6]), node("Point_2", [7.0, 2.6])]),
-        node("SunMove", [1.0, 0, 1.5], [{"type": "SunTfMove", "sunEndPosX": 7.0,
+        node("SunPath", None, None, [node("Point_0", [2.0, -0.3]), node("Point_1", [5.0, 0.2]), node("Point_2", [8.0, -0.1])]),
+        node("SunMove", [3.0, 0, 1.5], [{"type": "SunTfMove", "sunEndPosX": 6.5,
                                          "sunPathPoints": ["Backdrop/SunPath/Point_0", "Backdrop/SunPath/Point_1",
                                                            "Backdrop/SunPath/Point_2"]}],
              [node("Sun", [0, 3.2, 0], [{"type": "CircleCollider2D", "radius": 0.6},
