@@ -117,4 +117,30 @@ void BM_EnterFloor1(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterFloor1)->ArgNames({"warm"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The sweet cafe entered from the building (warm raster cache): its longest frame, loading screen
+// and all, and the step that switches the floor in.
+void BM_EnterFloor5(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>();
+    game->rt.sceneManager().loadScene("Main", eng::LoadMode::Single);
+    for (int i = 0; i < 120; ++i) game->frame();
+    state.ResumeTiming();
+    game::DontDestory::Instance(game->rt).LoadSceneFakeAsync(game::SceneNameType::Floor5, true);
+    double longest = 0, longestStep = 0;
+    for (int i = 0; i < 6 * 60; ++i) {
+      longest = std::max(longest, game->frame());
+      longestStep = std::max(longestStep, game->stepMs);
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["longest_step_ms"] = longestStep;
+    state.counters["in_floor5"] =
+        game::MyGlobal::Instance(game->rt).ActiveScene_Enum == game::SceneNameType::Floor5;
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EnterFloor5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/FurnitureInvariant.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
 
 #include "app/OutfitLedger.h"
 
@@ -180,6 +181,7 @@ struct InvariantChecker::State {
   eng::Runtime* rt = nullptr;
   std::vector<eng::Node*> nodes;
   std::vector<game::Goods*> goods;
+  std::vector<const game::Goods*> carriedFromList;  // items a catalog entry still drags out of its list
   std::vector<game::Vessel*> vessels;
   std::vector<game::Effect*> shownEffects;
   std::vector<game::Character*> characters;       // started ones, active or not
@@ -228,6 +230,7 @@ void InvariantChecker::State::gather() {
   weathers.clear();
   foods.clear();
   heldItems = 0;
+  carriedFromList.clear();
   rt->forEachNode([&](eng::Node& n) {
     nodes.push_back(&n);
     if (n.isDestroyed()) return;
@@ -242,6 +245,8 @@ void InvariantChecker::State::gather() {
         characters.push_back(chara);
       if (auto* clock = dynamic_cast<game::TellingTime*>(c.get()); clock && !clock->isFinished)
         talkingClocks.push_back(clock);
+      if (auto* entry = dynamic_cast<game::BanshiItem_Toy*>(c.get()); entry && entry->isDragOut)
+        if (const game::Goods* carried = entry->toy_TCT.get()) carriedFromList.push_back(carried);
       if (!n.activeInHierarchy()) continue;
       if (auto* w = dynamic_cast<game::ChangeWeather*>(c.get()); w && w->hasStarted()) weathers.push_back(w);
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
@@ -302,6 +307,8 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
   for (game::Goods* g : goods) {
     if (dynamic_cast<game::Character*>(g)) continue;  // characters have a place rule of their own
     if (dynamic_cast<game::TakePicture*>(g)) continue;  // the photo camera is tapped, never carried
+    // Pulled out of the catalog's list, the item follows the list's finger, not one of its own.
+    if (std::find(carriedFromList.begin(), carriedFromList.end(), g) != carriedFromList.end()) continue;
     eng::Node& n = g->node();
     ItemMemory& memory = items[keyOf(g->id())];
     memory.seenAt = checks;

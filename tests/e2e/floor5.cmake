@@ -4,7 +4,7 @@ set(F5SR components[SpriteRenderer])
 
 # Its start places take the pig, the panda and the squirrel out of the panel, each drawn standing in
 # its room; a pink cupcake from the opened cake case let go on the pig's mouth is swallowed with a
-# munch and the eating face; the sun tapped turns the windows to night and rises the moon; in the nap
+# munch and the eating face; a mug set under the juice machine fills with juice, drawn; the sun tapped turns the windows to night and rises the moon; in the nap
 # room the night light tapped shows its glow.
 dollhouse_e2e(floor5_play
   ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor5_play.json --out dumps
@@ -29,6 +29,10 @@ dollhouse_e2e_dump(floor5_play night dumps/night.json CHECKS
   "/nodes[Main/Floor5/Walls/Window_1/Night]/${F5SR}/drawn" == true
   "/nodes[Main/Floor5/Backdrop/SunMove/Sun/MoonSpr]/${F5SR}/drawn" == true
   "/nodes[Main/Floor5/Backdrop/SunMove/Sun/SunSpr]/active" == false)
+dollhouse_e2e_dump(floor5_play juice dumps/juice.json CHECKS
+  "/nodes[${F5}/Cafe/JuiceMachine/MugPink]/components[Cup]/fields/isEmpty" == false
+  "/nodes[${F5}/Cafe/JuiceMachine/MugPink/water_juice]/${F5SR}/drawn" == true
+  "/nodes[${F5}/Cafe/JuiceMachine/MugPink/water_milk]/active" == false)
 dollhouse_e2e_dump(floor5_play lit dumps/lit.json CHECKS
   "/nodes[${F5}/NapRoom/NightLight/Light]/activeInHierarchy" == true
   "/nodes[${F5}/NapRoom/NightLight/Light]/${F5SR}/drawn" == true)
