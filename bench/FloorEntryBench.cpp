@@ -158,3 +158,10 @@ BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor6>)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor5>)
+    ->Name("BM_EnterFloor5")
+    ->ArgNames({"warm"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include "app/FurnitureInvariant.h"
 #include "app/SwimInvariant.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
 
 #include "app/OutfitLedger.h"
 
@@ -18,7 +19,6 @@
 #include "app/FoodInvariants.h"
 
 #include "app/OutlineInvariant.h"
-#include "furniture/catalog/BanshiItem_Toy.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -315,6 +315,7 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
   for (game::Goods* g : goods) {
     if (dynamic_cast<game::Character*>(g)) continue;  // characters have a place rule of their own
     if (dynamic_cast<game::TakePicture*>(g)) continue;  // the photo camera is tapped, never carried
+    // Pulled out of the catalog's list, the item follows the list's finger, not one of its own.
     eng::Node& n = g->node();
     ItemMemory& memory = items[keyOf(g->id())];
     memory.seenAt = checks;
