@@ -530,7 +530,23 @@ def banner(stem, fill):
                            s("path", fill, d="M12,16 H88 V200 L50,176 L12,200 Z")] + lily(50, 90, 22, GOLD))
 
 
+def bleed():
+    """Castle stone around the storey, shown on screens taller or wider than the design screen."""
+    brick = ('<defs><pattern id="b" width="120" height="60" patternUnits="userSpaceOnUse">'
+             '<rect width="120" height="60" fill="%s"/><rect x="4" y="4" width="112" height="24" rx="8" fill="%s"/>'
+             '<rect x="-56" y="34" width="112" height="24" rx="8" fill="%s"/>'
+             '<rect x="64" y="34" width="112" height="24" rx="8" fill="%s"/></pattern></defs>'
+             % (outline("#8E83A0"), "#8E83A0", "#8E83A0", "#8E83A0"))
+    write("bleed_top", 1920, 360, [brick, '<rect width="1920" height="360" fill="url(#b)"/>',
+                                   s("rect", GOLD, x=-10, y=340, width=1940, height=24, rx=8)])
+    write("bleed_bottom", 1920, 360, [brick, '<rect width="1920" height="360" fill="url(#b)"/>',
+                                      s("rect", "#6B5A7E", x=-10, y=-10, width=1940, height=30, rx=8)])
+    write("bleed_side", 300, 1800, [brick, '<rect width="300" height="1800" fill="url(#b)"/>',
+                                    s("rect", GOLD, x=280, y=-10, width=30, height=1820, rx=8)])
+
+
 def main():
+    bleed()
     draw_tiles()
     hills()
     sky_night()
