@@ -39,3 +39,19 @@ dollhouse_e2e_dump(floor2_castle swallowing dumps/swallowing.json CHECKS
 dollhouse_e2e_dump(floor2_castle chewing dumps/chewing.json CHECKS
   "/nodes[Main/Floor2/Cake]" absent  "/nodes[${F2}/Banquet/Table/Cake]" exists
   "/nodes[${SHEEP}/Head/Face]/${F2_SR}/fields/sprite" == Characters/yang/yang_chi)
+
+# Bedtime: the banquet's candelabra glows, drawn, once tapped; the sheep carried to the bedchamber and let
+# go on the canopy bed lies in it asleep, her sleeping face drawn at the pillow end (left), the quilt
+# drawn over her body to its right and the Zzz rising.
+set(BED ${F2}/Bedchamber/Bed)
+dollhouse_e2e(floor2_bedtime
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor2_bedtime.json --out dumps
+  DUMP dumps/bed.json CHECKS
+    "/nodes[${BED}/yang]/components[Character]/fields/parentVessel" == ${BED}
+    "/nodes[${BED}/yang/Head/Face]/${F2_SR}/fields/sprite" == Characters/yang/yang_shuijiao
+    "/nodes[${BED}/yang/Head/Face]/${F2_SR}/drawn" == true
+    "/nodes[${BED}/yang/Head/Face]/${F2_SR}/screenRect/0" < 1010
+    "/nodes[${BED}/Quilt]/${F2_SR}/drawn" == true  "/nodes[${BED}/Quilt]/${F2_SR}/screenRect/0" > 1050
+    "/nodes[${BED}/Z_Particle]/components[ParticleSystem]/drawn" == true)
+dollhouse_e2e_dump(floor2_bedtime lamp dumps/lamp.json CHECKS
+  "/nodes[${F2}/Banquet/Candelabra/Light]/${F2_SR}/drawn" == true  "/nodes[${F2}/Banquet/Candelabra]/${F2_SR}/drawn" == true)

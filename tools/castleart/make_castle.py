@@ -411,10 +411,11 @@ def bed():
 
 
 def quilt():
-    write("quilt", 250, 70, [
-        s("path", BLUE, d="M6,10 H240 C246,10 246,14 246,20 V58 C246,64 242,66 236,66 H16 C10,66 6,62 6,56 Z"),
-        flat("path", GOLD, d=" ".join(diamond(x, 38, 12, 16) for x in (50, 100, 150, 200))),
-        highlight(40, 20, 20, 5, 0, 0.45)], '{"pivot": [1.0, 0.5]}')
+    """Covers the body of an animal lying in the bed and leaves its head on the pillow."""
+    write("quilt", 170, 70, [
+        s("path", BLUE, d="M6,10 H160 C166,10 166,14 166,20 V58 C166,64 162,66 156,66 H16 C10,66 6,62 6,56 Z"),
+        flat("path", GOLD, d=" ".join(diamond(x, 38, 12, 16) for x in (45, 86, 127))),
+        highlight(36, 20, 16, 5, 0, 0.45)], '{"pivot": [1.0, 0.5]}')
 
 
 def chest_gold():
