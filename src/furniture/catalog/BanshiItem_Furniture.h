@@ -10,6 +10,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "furniture/FurnitureSiteType.h"
 #include "furniture/furnitureType.h"
+#include "guide/IDragOutEntry.h"
 
 namespace eng {
 struct Template;
@@ -27,7 +28,8 @@ class Furniture;
 class BanshiItem_Furniture : public eng::Component,
                              public eng::PointerDownHandler,
                              public eng::PointerUpHandler,
-                             public eng::DragHandler {
+                             public eng::DragHandler,
+                             public IDragOutEntry {
   ENG_COMPONENT(BanshiItem_Furniture, eng::Component)
 
  public:
@@ -43,6 +45,8 @@ class BanshiItem_Furniture : public eng::Component,
   bool isDragOut = false;
 
   static void describe(eng::FieldTable<BanshiItem_Furniture>& t);
+
+  bool IsDragOut() const override { return isDragOut; }
 
   // The piece's template (group/name), loaded on first use; null when it cannot be read.
   const std::shared_ptr<const eng::Template>& Furniture_Obj();
