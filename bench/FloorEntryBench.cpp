@@ -117,4 +117,51 @@ void BM_EnterFloor1(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterFloor1)->ArgNames({"warm"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The same stall for any other floor, entered from the building: its longest frame and when it came.
+template <game::SceneNameType Floor>
+void BM_EnterFloor(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (state.range(0) == 0) fs::remove_all(kCache);
+    auto game = std::make_unique<Game>();
+    game->rt.sceneManager().loadScene("Main", eng::LoadMode::Single);
+    for (int i = 0; i < 120; ++i) game->frame();  // the building settles
+    state.ResumeTiming();
+    game::DontDestory::Instance(game->rt).LoadSceneFakeAsync(Floor, true);
+    double longest = 0, total = 0;
+    int frames = 6 * 60;
+    for (int i = 0; i < frames; ++i) {
+      double ms = game->frame();
+      if (ms > longest) {
+        longest = ms;
+        state.counters["longest_at_frame"] = i;
+        state.counters["longest_step_ms"] = game->stepMs;
+      }
+      total += ms;
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["mean_frame_ms"] = total / frames;
+    state.counters["texture_mb"] = double(game->renderer.lastStats().textureBytes) / (1 << 20);
+    state.counters["entered"] = game::MyGlobal::Instance(game->rt).ActiveScene_Enum == Floor;
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+
 }  // namespace
+
+BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor6>)
+    ->Name("BM_EnterFloor6")
+    ->ArgNames({"warm"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor5>)
+    ->Name("BM_EnterFloor5")
+    ->ArgNames({"warm"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/FurnitureInvariant.h"
+#include "app/SwimInvariant.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
 
 #include "app/OutfitLedger.h"
 
@@ -17,7 +19,6 @@
 #include "app/FoodInvariants.h"
 
 #include "app/OutlineInvariant.h"
-#include "furniture/catalog/BanshiItem_Toy.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -37,6 +38,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "foundation/Effect.h"
+#include "furniture/catalog/BanshiItem_Furniture.h"
 #include "guide/HintHand.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
@@ -220,6 +222,7 @@ struct InvariantChecker::State {
 
   std::vector<game::Food*> foods;              // started food of the live tree
   FoodInvariants foodWatch;
+  std::vector<const eng::Node*> catalogCarried;  // pieces a catalog entry's finger carries out now
 };
 
 void InvariantChecker::State::gather() {
@@ -231,6 +234,7 @@ void InvariantChecker::State::gather() {
   talkingClocks.clear();
   weathers.clear();
   foods.clear();
+  catalogCarried.clear();
   heldItems = 0;
   pulledFromCatalog.clear();
   rt->forEachNode([&](eng::Node& n) {
@@ -253,6 +257,8 @@ void InvariantChecker::State::gather() {
       if (auto* w = dynamic_cast<game::ChangeWeather*>(c.get()); w && w->hasStarted()) weathers.push_back(w);
       if (auto* g = dynamic_cast<game::Goods*>(c.get()); g && g->hasStarted()) goods.push_back(g);
       if (auto* f = dynamic_cast<game::Food*>(c.get()); f && f->hasStarted()) foods.push_back(f);
+      if (auto* entry = dynamic_cast<game::BanshiItem_Furniture*>(c.get()))
+        if (const eng::Node* out = entry->CarriedOut()) catalogCarried.push_back(out);
       if (auto* v = dynamic_cast<game::Vessel*>(c.get())) vessels.push_back(v);
     }
   });
@@ -309,6 +315,7 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
   for (game::Goods* g : goods) {
     if (dynamic_cast<game::Character*>(g)) continue;  // characters have a place rule of their own
     if (dynamic_cast<game::TakePicture*>(g)) continue;  // the photo camera is tapped, never carried
+    // Pulled out of the catalog's list, the item follows the list's finger, not one of its own.
     eng::Node& n = g->node();
     ItemMemory& memory = items[keyOf(g->id())];
     memory.seenAt = checks;
@@ -382,7 +389,9 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
     // A loose item at rest lies on its floor.
     const bool pulled =
         std::find(pulledFromCatalog.begin(), pulledFromCatalog.end(), g) != pulledFromCatalog.end();
-    if (loose && !held && !pulled && settled && !floorBreak) {
+    const bool carriedOut =
+        std::find(catalogCarried.begin(), catalogCarried.end(), &n) != catalogCarried.end();
+    if (loose && !held && !pulled && !carriedOut && settled && !floorBreak) {
       const glm::vec3 p = n.position();
       std::string outside;
       if (left && p.x < left->position().x - kFloorTolerance)
@@ -804,6 +813,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = guideOver();
 
   if (!found) found = FurniturePlaces(runtime);
+  if (!found) found = FishInWater(runtime);
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
   if (!found) found = std::move(outfitBreak);

@@ -48,8 +48,14 @@ void MyGlobalLight::OnGetMyData() {
   eng::Image* img = darkImg.get();
   if (!img) return;
   // The scene keeps its daytime shade: by night the night part comes out before it is put away.
-  if (!DontDestory::Instance(runtime()).isDay) img->color = {0, 0, 0, img->color.w - DayNightStep()};
-  eachSceneLight[MyGlobal::Instance(runtime()).ActiveScene_Enum] = img->color;
+  // The kept sum may go below zero (a lamp lit at night lightens more than the day's shade); what is
+  // drawn never does.
+  eng::Color kept = img->color;
+  if (!DontDestory::Instance(runtime()).isDay) {
+    kept = {0, 0, 0, img->color.w - DayNightStep()};
+    img->color = {0, 0, 0, std::clamp(kept.w, 0.0f, 1.0f)};
+  }
+  eachSceneLight[MyGlobal::Instance(runtime()).ActiveScene_Enum] = kept;
 }
 
 void MyGlobalLight::OnLoadSceneDone(SceneNameType scene) {

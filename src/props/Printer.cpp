@@ -22,6 +22,7 @@ void Printer::describe(eng::FieldTable<Printer>& t) {
       .field("whitePaperEndPosY_L", &Printer::whitePaperEndPosY_L)
       .field("createPaper_Par", &Printer::createPaper_Par)
       .field("createPaperEndPosY_L", &Printer::createPaperEndPosY_L)
+      .field("maxPapers", &Printer::maxPapers)
       .method("Print", &Printer::Print);
 }
 
@@ -50,6 +51,8 @@ void Printer::Print() {
       std::uniform_int_distribution<size_t> pick(0, paperSprs.size() - 1);
       picture->sprite = paperSprs[pick(runtime().random())];
     }
+  printed_.emplace_back(&printed);
+  KeepToCap();
   eng::Ref<TouchItem> item = printed.getComponent<TouchItem>();
   if (TouchItem* i = item.live()) i->SetCanDrag(false);
   runtime()
@@ -65,6 +68,23 @@ void Printer::Print() {
         canClick = true;
         if (TouchItem* i = item.live()) i->SetCanDrag(true);
       });
+}
+
+void Printer::KeepToCap() {
+  // A paper back in the pool (inactive) or gone no longer counts.
+  std::erase_if(printed_, [](const eng::Ref<eng::Node>& p) { return !p.live() || !p->activeSelf(); });
+  int out = int(printed_.size());
+  for (auto it = printed_.begin(); out > std::max(1, maxPapers) && it != printed_.end();) {
+    eng::Node* paper = it->live();
+    TouchItem* item = paper ? paper->getComponent<TouchItem>() : nullptr;
+    if (item && item->IsHeld()) {
+      ++it;
+      continue;
+    }
+    if (paper) NodePool::Instance(runtime()).MyDestory(*paper);
+    it = printed_.erase(it);
+    --out;
+  }
 }
 
 }  // namespace game

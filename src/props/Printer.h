@@ -29,6 +29,7 @@ class Printer : public MyCollButton {
   float whitePaperEndPosY_L = 0;        // where the top sheet is fed to
   eng::Ref<eng::Node> createPaper_Par;  // where printed papers come out
   float createPaperEndPosY_L = 0;       // where a printed paper stops
+  int maxPapers = 6;                    // printed papers lying about; beyond it the oldest nobody holds goes
 
   static void describe(eng::FieldTable<Printer>& t);
 
@@ -38,7 +39,11 @@ class Printer : public MyCollButton {
   void onStart() override;
 
  private:
+  // Sends the oldest printed papers nobody holds back to the pool while more than maxPapers are out.
+  void KeepToCap();
+
   std::shared_ptr<const eng::Template> paper_;
+  std::vector<eng::Ref<eng::Node>> printed_;  // oldest first
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Node.h"
 #include "foundation/NodePool.h"
+#include "items/food/Food.h"
 #include "scenes/MyGlobal.h"
 #include "vessels/Goods.h"
 
@@ -43,7 +44,19 @@ void BarbecueVessel::FoodOn(Goods* goods) {
     if (!smoking) {
       eng::BoxCollider* box = goods->thisColl();
       const glm::vec3 at = box ? box->worldBounds().center : food.position();
-      NodePool::Instance(runtime()).CreateObject(name, *smoke, at, glm::quat(1, 0, 0, 0), &food);
+      eng::Node& made =
+          NodePool::Instance(runtime()).CreateObject(name, *smoke, at, glm::quat(1, 0, 0, 0), &food);
+      // Food that goes back to its place (eaten, binned) leaves the grill's smoke behind: a fresh piece
+      // does not come back smoking. Its listeners are dropped after each respawn, so one bind per smoke.
+      if (auto* eatable = dynamic_cast<Food*>(goods)) {
+        eng::Ref<eng::Node> smokeRef(&made);
+        eatable->onFoodRebuild.add(*this, [this, smokeRef](Food* back) {
+          // The pool may have handed the smoke on to another piece meanwhile: only this piece's own.
+          eng::Node* s = smokeRef.live();
+          if (s && back && s->activeSelf() && s->parent() == &back->node())
+            NodePool::Instance(runtime()).MyDestory(*s);
+        });
+      }
     }
   }
   if (!Sizzling()) sourceItem = AudioManager::Instance(runtime()).PlaySound(soundType, true);

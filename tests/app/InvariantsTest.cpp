@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "furniture/catalog/BanshiItem_Toy.h"
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -209,6 +211,28 @@ TEST_F(InvariantsTest, AHeldItemIsInOnePlaceAndCountedByTheDispatcher) {
   ASSERT_TRUE(b);
   EXPECT_EQ(b->invariant, "finger-count");
   EXPECT_EQ(b->nodePath, path(game::TouchFrame::Instance(rt()).node()));
+}
+
+TEST_F(InvariantsTest, AToyCarriedOutOfTheCatalogIsNotAtRestAboveTheFloor) {
+  // The catalog entry keeps the finger while its piece follows it: the piece shows no finger of its own.
+  eng::Node& entryNode = main().addRoot("CatalogEntry");
+  auto& entry = entryNode.addComponent<game::BanshiItem_Toy>();
+  entry.siteType = game::FurnitureSiteType::toy;
+  entry.toy_TCT = &ball;
+  entry.isDragOut = true;
+  playFrames(2);
+  ball.MouseDown();
+  ball.node().setPosition({-4, 1, ball.node().position().z});
+  playSeconds(1.5);
+  EXPECT_FALSE(firstBreak) << describe(firstBreak);
+
+  // Let go by the entry without being placed, it would hang there: that is a break again.
+  entry.isDragOut = false;
+  entry.toy_TCT = {};
+  playSeconds(1.5);
+  ASSERT_TRUE(firstBreak);
+  EXPECT_EQ(firstBreak->invariant, "item-in-floor");
+  EXPECT_EQ(firstBreak->nodePath, path(ball.node()));
 }
 
 struct BrokenCase {
@@ -595,6 +619,9 @@ TEST_P(InvariantsScriptTest, TheGamesOwnPlayKeepsEveryInvariant) {
   const fs::path scripts = fs::path(DOLLHOUSE_TEST_CONTENT) / ".." / "tests" / "e2e" / "scripts";
   std::string pattern = (fs::temp_directory_path() / "dollhouse-invariants-XXXXXX").string();
   const fs::path data = mkdtemp(pattern.data());
+  // The scripts play as a child who has played before: the first-run guide is done.
+  fs::copy(fs::path(DOLLHOUSE_TEST_CONTENT) / ".." / "tests" / "e2e" / "data" / "guide_done", data,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   {
     eng::Runtime rt({DOLLHOUSE_TEST_CONTENT, data.string(), 1});
     ASSERT_TRUE(rt.sceneManager().loadScene("Main", eng::LoadMode::Single));

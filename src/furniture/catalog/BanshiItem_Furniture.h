@@ -48,6 +48,10 @@ class BanshiItem_Furniture : public eng::Component,
 
   bool IsDragOut() const override { return isDragOut; }
 
+  // The piece this entry's finger is carrying out onto the floor now, or null: the entry holds the finger,
+  // so the piece itself shows no finger while it is carried.
+  eng::Node* CarriedOut() const { return isDragOut ? CreatedNode() : nullptr; }
+
   // The piece's template (group/name), loaded on first use; null when it cannot be read.
   const std::shared_ptr<const eng::Template>& Furniture_Obj();
   // The pool key and the template path of this entry.

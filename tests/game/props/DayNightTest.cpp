@@ -99,6 +99,23 @@ TEST_F(DayNightTest, EachSceneKeepsItsShadeAcrossSwitchesAndNeverDrawsANegativeO
   EXPECT_EQ(Settled(light), 0.0f) << "by day the lamp's lightening leaves the shade clear";
 }
 
+TEST_F(DayNightTest, LeavingAtNightWithALampLitKeepsTheLampButDrawsNoNegativeShade) {
+  MyGlobalLight& light = Shade(0.0f);
+  game::MyEvent& events = game::MyEvent::Instance(rt());
+  light.eachSceneLight[SceneNameType::Floor1] = {0, 0, 0, 0};
+  events.LoadSceneDone.invoke(SceneNameType::Floor1);
+  isDay() = false;
+  light.ChangeSunLight(true);
+  light.ChangeLight(false, 3);
+  Settled(light);
+
+  Leave(SceneNameType::Floor1);
+  EXPECT_GE(light.Opacity(), 0.0f);
+  step();
+  EXPECT_GE(light.Opacity(), 0.0f);
+  EXPECT_NEAR(light.eachSceneLight[SceneNameType::Floor1].w, -0.15f, 1e-5);
+}
+
 TEST_F(DayNightTest, TheSunFollowsItsPathAndTheWallTakesTapsMeantForIt) {
   eng::Node& root = main().addRoot("Floor");
   eng::Node& path = root.addChild("SunPath");

@@ -149,6 +149,27 @@ TEST_F(HandOutTest, ThePrinterPrintsOnePaperAtATimeThatCanBeTakenOnceOut) {
   EXPECT_EQ(stack.children()[1].get(), &bottom);
 }
 
+TEST_F(HandOutTest, ThePrinterKeepsNoMoreThanItsCapOfPapersAboutSendingTheOldestBack) {
+  eng::Node& printer = main().addRoot("Printer");
+  printer.addComponent<eng::BoxCollider2D>().size = {2, 2};
+  auto& print = printer.addComponent<game::Printer>();
+  eng::Node& tray = printer.addChild("Tray");
+  print.createPaper_Par = &tray;
+  print.createPaper_Obj = "Floor1/ToiletSheet";
+  print.maxPapers = 3;
+  step();
+  std::vector<eng::Ref<eng::Node>> papers;
+  for (int i = 0; i < 5; ++i) {
+    Tap({0, 0});
+    papers.emplace_back(tray.children().back().get());
+    stepSeconds(0.8);
+  }
+  // Wherever the papers went, three are out: the newest (a paper back in the pool is printed again).
+  EXPECT_EQ(Named("ToiletSheet").size(), 3u);
+  EXPECT_TRUE(papers[4]->activeSelf());
+  EXPECT_TRUE(papers[3]->activeSelf());
+}
+
 TEST_F(HandOutTest, ATapMakesItsEffectAtItsPointWithoutRestartingASoundStillPlaying) {
   eng::Node& toilet = main().addRoot("Toilet");
   toilet.addComponent<eng::BoxCollider2D>().size = {2, 2};

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
+#include "items/food/Food.h"
 #include "vessels/BarbecueVessel.h"
 #include "vessels/BathTub.h"
 #include "vessels/ToiletChair.h"
@@ -120,6 +121,42 @@ TEST_F(ReactingVesselsTest, FoodOnTheGrillSmokesOnceAndAllOfItSharesOneSizzle) {
   step();
   EXPECT_EQ(Sounding("fire"), 0);
   EXPECT_FALSE(grill.Sizzling());
+}
+
+TEST_F(ReactingVesselsTest, GrilledFoodComesBackWithoutItsSmokeAndTheOtherPieceKeepsSmoking) {
+  auto& grill =
+      addVessel<game::BarbecueVessel>("Grill", {0, 0, 0}, _MyTitleEnum::food, {2, 1}, {{-1, 0}, {1, 0}});
+  auto& sausage = addItem<game::Food>("Sausage", {4, 0, 0});
+  auto& corn = addItem<game::Food>("Corn", {6, 0, 0});
+  step();
+  auto smoke = [](game::Goods& g) -> eng::Node* {
+    for (const auto& child : g.node().children())
+      if (child->name() == "HotSmoke") return child.get();
+    return nullptr;
+  };
+  grill.InVessel(sausage);
+  grill.InVessel(corn);
+  step();
+  ASSERT_NE(smoke(sausage), nullptr);
+  ASSERT_TRUE(smoke(sausage)->activeInHierarchy());
+
+  sausage.RebuildReset();  // eaten: back at its start place
+  step();
+  eng::Node* left = smoke(sausage);
+  EXPECT_TRUE(left == nullptr || !left->activeInHierarchy());
+  ASSERT_NE(smoke(corn), nullptr);
+  EXPECT_TRUE(smoke(corn)->activeInHierarchy());
+
+  // Grilled again after coming back, it smokes again, and goes back clean again.
+  grill.GetOutVessel(sausage);
+  grill.InVessel(sausage);
+  step();
+  ASSERT_NE(smoke(sausage), nullptr);
+  EXPECT_TRUE(smoke(sausage)->activeInHierarchy());
+  sausage.RebuildReset();
+  step();
+  left = smoke(sausage);
+  EXPECT_TRUE(left == nullptr || !left->activeInHierarchy());
 }
 
 TEST_F(ReactingVesselsTest, ItemsFloatUpAndDownOnceTheyHaveMovedInAndStopWhenToldTo) {
