@@ -37,8 +37,9 @@ struct CastleGame {
   fs::path data = fs::temp_directory_path() / "dollhouse-bench-castle-data";
   eng::Runtime rt{eng::Runtime::Config{DOLLHOUSE_CONTENT_DIR, (fs::remove_all(data), data.string()), 1}};
   platform::SdlWindow window{{{1920, 1080}, true, false, "bench"}};
-  platform::SdlRenderer renderer{window, rt, rt.graphics(),
-                                 platform::SdlRenderer::Options{.vsync = false, .rasterCacheFolder = kCastleCache}};
+  platform::SdlRenderer renderer{
+      window, rt, rt.graphics(),
+      platform::SdlRenderer::Options{.vsync = false, .rasterCacheFolder = kCastleCache}};
 
   CastleGame() { rt.log().setEnabled(false); }
   ~CastleGame() { fs::remove_all(data); }
@@ -93,6 +94,11 @@ void BM_EnterCastleHall(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_EnterCastleHall)->ArgNames({"warm"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterCastleHall)
+    ->ArgNames({"warm"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

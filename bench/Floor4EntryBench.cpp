@@ -37,8 +37,8 @@ struct Tower {
   platform::SdlWindow window{{{1920, 1080}, true, false, "bench"}};
   platform::SdlRenderer renderer{
       window, rt, rt.graphics(),
-      platform::SdlRenderer::Options{.vsync = false,
-                                     .rasterCacheFolder = fs::temp_directory_path() / "dollhouse-bench-raster-cache"}};
+      platform::SdlRenderer::Options{
+          .vsync = false, .rasterCacheFolder = fs::temp_directory_path() / "dollhouse-bench-raster-cache"}};
 
   Tower() { rt.log().setEnabled(false); }
   ~Tower() { fs::remove_all(data); }

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "FuzzExpect.h"
@@ -74,10 +74,10 @@ game::FurnitureSceneGlobal& buildFloor(eng::Runtime& rt) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The preferences file is JSON, so what the game finds under "data" is always valid UTF-8: the bytes
   // are taken as such, any invalid sequence replaced.
-  const std::string text = nlohmann::json::parse(
-                               nlohmann::json(std::string(reinterpret_cast<const char*>(data), size))
-                                   .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
-                               .get<std::string>();
+  const std::string text =
+      nlohmann::json::parse(nlohmann::json(std::string(reinterpret_cast<const char*>(data), size))
+                                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+          .get<std::string>();
   eng::Runtime rt({DOLLHOUSE_CONTENT_DIR, "", 1});
   rt.prefs().setString(game::SaveReadInfo::kPrefsKey, text);
   game::FurnitureSceneGlobal* registry = nullptr;

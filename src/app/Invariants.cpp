@@ -8,17 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/FurnitureInvariant.h"
-#include "app/SwimInvariant.h"
-#include "furniture/catalog/BanshiItem_Toy.h"
-
-#include "app/OutfitLedger.h"
-
-#include "app/WearInvariants.h"
-
 #include "app/FoodInvariants.h"
-
+#include "app/FurnitureInvariant.h"
+#include "app/OutfitLedger.h"
 #include "app/OutlineInvariant.h"
+#include "app/SwimInvariant.h"
+#include "app/WearInvariants.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundSetting.h"
 #include "characters/Character.h"
@@ -39,21 +34,21 @@
 #include "engine/ui/Image.h"
 #include "foundation/Effect.h"
 #include "furniture/catalog/BanshiItem_Furniture.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
 #include "guide/HintHand.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
 #include "input/TouchItem.h"
-#include "items/food/Food.h"
-
 #include "items/Cup.h"
+#include "items/food/Food.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
 #include "props/Printer.h"
 #include "props/SwitchScreen.h"
-#include "props/ToiletPaper.h"
 #include "props/TellingTime.h"
+#include "props/ToiletPaper.h"
 #include "props/paint/Paint.h"
 #include "props/photo/TakePicture.h"
 #include "scenes/BuildingScroll.h"
@@ -218,9 +213,9 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> guideOver();
   std::optional<InvariantBreak> paintAndPhotos();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
-  OutfitLedger outfits;                         // how many of each outfit there are
+  OutfitLedger outfits;                        // how many of each outfit there are
 
-  std::vector<game::Food*> foods;              // started food of the live tree
+  std::vector<game::Food*> foods;  // started food of the live tree
   FoodInvariants foodWatch;
   std::vector<const eng::Node*> catalogCarried;  // pieces a catalog entry's finger carries out now
 };
@@ -313,7 +308,7 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
   eng::Node* right = activeRoot ? activeRoot->find("Right") : nullptr;
 
   for (game::Goods* g : goods) {
-    if (dynamic_cast<game::Character*>(g)) continue;  // characters have a place rule of their own
+    if (dynamic_cast<game::Character*>(g)) continue;    // characters have a place rule of their own
     if (dynamic_cast<game::TakePicture*>(g)) continue;  // the photo camera is tapped, never carried
     // Pulled out of the catalog's list, the item follows the list's finger, not one of its own.
     eng::Node& n = g->node();
@@ -662,8 +657,9 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
       if (eng::Node* eyes = screen->eye_Obj.live(); eyes && !screen->screenSprs.empty()) {
         size_t at = size_t(std::clamp(screen->nowIndex, 0, int(screen->screenSprs.size()) - 1));
         if (eyes->activeSelf() != screen->screenSprs[at].empty())
-          return broken("prop-look", n, eyes->activeSelf() ? "showing a programme with its eyes shown"
-                                                           : "switched off without its eyes");
+          return broken("prop-look", n,
+                        eyes->activeSelf() ? "showing a programme with its eyes shown"
+                                           : "switched off without its eyes");
       }
     if (auto* roll = n->getComponent<game::ToiletPaper>(); roll && roll->hasStarted()) {
       int hanging = 0;
@@ -673,8 +669,8 @@ std::optional<InvariantBreak> InvariantChecker::State::propLooks() {
           ++hanging;
       if (roll->createdCount < 0 || roll->createdCount > roll->maxCount || hanging > 1)
         return broken("prop-look", n,
-                      std::to_string(roll->createdCount) + " sheets out of " + std::to_string(roll->maxCount) +
-                          ", " + std::to_string(hanging) + " hanging");
+                      std::to_string(roll->createdCount) + " sheets out of " +
+                          std::to_string(roll->maxCount) + ", " + std::to_string(hanging) + " hanging");
     }
   }
   return std::nullopt;
@@ -762,8 +758,9 @@ std::optional<InvariantBreak> InvariantChecker::State::paintAndPhotos() {
                       std::to_string(paint->FingerCount()) + " fingers paint, " + std::to_string(touches) +
                           " are down");
       if (paint->startDraw != (paint->FingerCount() > 0))
-        return broken("painting-bounded", n, "startDraw is " + std::string(paint->startDraw ? "true" : "false") +
-                                                 " with " + std::to_string(paint->FingerCount()) + " fingers");
+        return broken("painting-bounded", n,
+                      "startDraw is " + std::string(paint->startDraw ? "true" : "false") + " with " +
+                          std::to_string(paint->FingerCount()) + " fingers");
       if (paint->sourceItem.live() && paint->FingerCount() == 0)
         return broken("painting-bounded", n, "the eraser rubs with no finger painting");
     }
@@ -776,8 +773,8 @@ std::optional<InvariantBreak> InvariantChecker::State::paintAndPhotos() {
         }
       if (lying > std::max(1, camera->maxPhotos) + held)
         return broken("photos-capped", n,
-                      std::to_string(lying) + " photos lie about (" + std::to_string(held) + " held), the cap is " +
-                          std::to_string(camera->maxPhotos));
+                      std::to_string(lying) + " photos lie about (" + std::to_string(held) +
+                          " held), the cap is " + std::to_string(camera->maxPhotos));
     }
   }
   return std::nullopt;

@@ -30,7 +30,8 @@ bool Has(const std::vector<TouShiType>& kinds, TouShiType kind) {
 // Each kind of headwear has its sorting order and comes a little nearer the viewer than the kind below
 // it: face mask, eye mask, hat, glasses.
 constexpr int kFaceMaskSorting = 28, kEyeMaskSorting = 29, kGlassesSorting = 40;
-constexpr float kFaceMaskForward = 0.01f, kEyeMaskForward = 0.02f, kHatForward = 0.03f, kGlassesForward = 0.04f;
+constexpr float kFaceMaskForward = 0.01f, kEyeMaskForward = 0.02f, kHatForward = 0.03f,
+                kGlassesForward = 0.04f;
 
 }  // namespace
 

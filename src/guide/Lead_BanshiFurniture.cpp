@@ -32,8 +32,7 @@ void Lead_BanshiFurniture::SetCanClick(bool canClick) {
 }
 
 void Lead_BanshiFurniture::onPointerDown(eng::PointerEventData&) {
-  if (BeginnerLead* lead = BeginnerLead::Leading(runtime()))
-    lead->EndDragHint();
+  if (BeginnerLead* lead = BeginnerLead::Leading(runtime())) lead->EndDragHint();
 }
 
 void Lead_BanshiFurniture::onDrag(eng::PointerEventData&) {
@@ -44,8 +43,7 @@ void Lead_BanshiFurniture::onPointerUp(eng::PointerEventData&) {
   const bool out = isDragOut;
   isDragOut = false;
   if (!out) return;
-  if (BeginnerLead* lead = BeginnerLead::Leading(runtime()))
-    lead->BedDraggedOut();
+  if (BeginnerLead* lead = BeginnerLead::Leading(runtime())) lead->BedDraggedOut();
 }
 
 }  // namespace game

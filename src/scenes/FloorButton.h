@@ -24,7 +24,7 @@ class FloorButton : public eng::Component, public eng::PointerClickHandler {
   static constexpr SoundType kLockedSound = SoundType::closeChouTi;
 
   SceneNameType sceneType = SceneNameType::Nothing;
-  bool locked = false;  // the floor cannot be entered
+  bool locked = false;   // the floor cannot be entered
   bool canClick = true;  // false: taps are ignored (the first-run guide locks the floors it does not lead to)
 
   void onPointerClick(eng::PointerEventData& data) override;

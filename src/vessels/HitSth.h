@@ -9,10 +9,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tween.h"
-#include "foundation/ISortingOrder.h"
-
-
 #include "foundation/FoodEnum.h"
+#include "foundation/ISortingOrder.h"
 #include "foundation/MonoSingleton.h"
 #include "foundation/MyTitleEnum.h"
 
@@ -70,7 +68,8 @@ class HitSth : public MonoSingleton<HitSth> {
   // not refuse the item's kind; true with that mouth's node. The face does not matter here.
   bool _HitMouth_OnDrag(eng::BoxCollider& itemColl, eng::Ref<eng::Node>& mouth);
   // The enabled colliders of live items of the given kinds (in that order) that overlap the box in x and y.
-  std::vector<eng::BoxCollider*> _HitSthOnDrag(eng::BoxCollider& itemColl, const std::vector<FoodEnum>& kinds);
+  std::vector<eng::BoxCollider*> _HitSthOnDrag(eng::BoxCollider& itemColl,
+                                               const std::vector<FoodEnum>& kinds);
   // The same for an area that is no item (a stream of water).
   std::vector<eng::BoxCollider*> _HitSthOnDrag(const eng::Bounds& area, const std::vector<FoodEnum>& kinds,
                                                const eng::BoxCollider* except = nullptr);

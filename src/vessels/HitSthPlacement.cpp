@@ -189,7 +189,9 @@ float HitSth::GreaterThan2Point(glm::vec3 pos, Vessel& vessel) {
   return dy;  // no point at or right of x: the outline gives no ground here
 }
 
-void HitSth::SortingGoods(Goods& goods, float ey, Vessel& vessel) { SortingOrderFor(goods.node(), goods, ey, vessel); }
+void HitSth::SortingGoods(Goods& goods, float ey, Vessel& vessel) {
+  SortingOrderFor(goods.node(), goods, ey, vessel);
+}
 
 bool HitSth::SortingOrderFor(eng::Node& item, ISortingOrder& order, float ey, Vessel& vessel) {
   const float vesselY = vessel.node().position().y;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "furniture/catalog/BanshiItem_Toy.h"
-
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -14,10 +12,9 @@
 #include "characters/CharaTouVessel.h"
 #include "characters/Character.h"
 #include "dressup/SetClothes.h"
+#include "dressup/TouShi.h"
 #include "dressup/UndressedClothes.h"
 #include "dressup/WardrobeClothes.h"
-
-#include "dressup/TouShi.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
@@ -33,14 +30,14 @@
 #include "foundation/Effect.h"
 #include "foundation/MyEvent.h"
 #include "foundation/RoutineUtils.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
 #include "game/vessels/VesselFixture.h"
 #include "input/MyCollButton.h"
 #include "input/TouchFrame.h"
+#include "items/Cup.h"
 #include "items/food/Food.h"
 #include "items/food/FoodTitle.h"
 #include "items/food/StackFood_StackTarget.h"
-
-#include "items/Cup.h"
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"

@@ -158,7 +158,8 @@ TEST_F(RasterCacheTest, PruningDropsTheLeastRecentlyUsedEntriesAndDeadPiecesButN
     keys.push_back(RasterKey{uint64_t(100 + i), {16, 16}, {0, 0}, {16, 16}, 1});
     ASSERT_TRUE(cache.write(keys.back(), image(16, 16)));
     // Entry i was last used 4 - i hours ago.
-    fs::last_write_time(cache.fileOf(keys.back()), fs::file_time_type::clock::now() - std::chrono::hours(4 - i));
+    fs::last_write_time(cache.fileOf(keys.back()),
+                        fs::file_time_type::clock::now() - std::chrono::hours(4 - i));
   }
   ASSERT_TRUE(cache.read(keys[0]));  // the oldest is used now, so it stays
   fs::path leftover = dir / "0123456789abcdef.raster.part7-1";

@@ -1,11 +1,10 @@
 #include "ContentCheck.h"
 
-#include "WearableRules.h"
-
 #include <algorithm>
 #include <fstream>
 #include <optional>
 
+#include "WearableRules.h"
 #include "dressup/ClothesData.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Sprite.h"
@@ -110,7 +109,7 @@ void checkClothesData(const fs::path& resourceDir, std::vector<std::string>& fai
         missing("piece " + std::string(eng::enumName(piece)), p.sprName);
     }
     const std::pair<const char*, const char*> own_pictures[] = {{"_hold", "its loose picture"},
-                                                                 {"_jia", "its hanger picture"}};
+                                                                {"_jia", "its hanger picture"}};
     for (auto [own, what] : own_pictures)
       if (!hasPicture(resourceDir, "yifu/" + outfit + own)) missing(what, outfit + own);
   }

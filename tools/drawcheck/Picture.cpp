@@ -117,8 +117,8 @@ std::string checkRegionColour(const std::string& pngFile, int x, int y, int w, i
   return regionColour(*picture, x, picture->h - (y + h), w, h, r, g, b, tolerance, percent);
 }
 
-std::string checkScreenRectColour(const std::string& pngFile, int x, int top, int w, int h, int r, int g, int b,
-                                  int tolerance, double percent) {
+std::string checkScreenRectColour(const std::string& pngFile, int x, int top, int w, int h, int r, int g,
+                                  int b, int tolerance, double percent) {
   std::string problem;
   SurfacePtr picture = loadRgba(pngFile, problem);
   if (!picture) return problem;

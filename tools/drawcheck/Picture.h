@@ -20,7 +20,7 @@ std::string checkRegionChanged(const std::string& pngBefore, const std::string& 
 std::string checkRegionColour(const std::string& pngFile, int x, int y, int w, int h, int r, int g, int b,
                               int tolerance, double percent);
 // The same for a rectangle given as a dump's screenRect (origin at the top-left).
-std::string checkScreenRectColour(const std::string& pngFile, int x, int top, int w, int h, int r, int g, int b,
-                                  int tolerance, double percent);
+std::string checkScreenRectColour(const std::string& pngFile, int x, int top, int w, int h, int r, int g,
+                                  int b, int tolerance, double percent);
 
 }  // namespace drawcheck

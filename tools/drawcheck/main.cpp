@@ -4,8 +4,8 @@
 //   drawcheck same-place DUMP_A NODE_A DUMP_B NODE_B PX   drawn within PX pixels of the same rectangle
 //   drawcheck absent PNG R G B [TOLERANCE]        no pixel of the screenshot has the colour
 //   drawcheck present PNG R G B [TOLERANCE]       some pixel of the screenshot has the colour
-//   drawcheck colour PNG X Y W H R G B TOL PERCENT  that share of the rectangle (y from the bottom) is the colour
-//   drawcheck colour-of DUMP NODE PNG R G B TOL PERCENT  the same inside NODE's own drawn rectangle
+//   drawcheck colour PNG X Y W H R G B TOL PERCENT  that share of the rectangle (y from the bottom) is the
+//   colour drawcheck colour-of DUMP NODE PNG R G B TOL PERCENT  the same inside NODE's own drawn rectangle
 // Dumps are harness dumps of a drawn frame (a dump step with "draw": true); pixels are screen pixels
 // with the origin at the top-left, as in the screenshots. Exit code: 0 holds, 1 fails (a FAIL line),
 // 2 bad arguments or unreadable files.
@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
     if (a.size() == 11 && a[0] == "colour") {
       std::vector<int> n;
       for (size_t i = 2; i < 10; ++i) n.push_back(std::stoi(a[i]));
-      std::string problem =
-          drawcheck::checkRegionColour(a[1], n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], std::stod(a[10]));
+      std::string problem = drawcheck::checkRegionColour(a[1], n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7],
+                                                         std::stod(a[10]));
       if (problem.rfind("cannot", 0) == 0) {
         std::cerr << "drawcheck: " << problem << '\n';
         return 2;
@@ -124,8 +124,9 @@ int main(int argc, char** argv) {
       if (!seen) return verdict(a[2] + " was not drawn");
       int x = int(std::ceil(seen->x)) + 1, top = int(std::ceil(seen->y)) + 1;
       int w = int(std::floor(seen->x + seen->w)) - 1 - x, h = int(std::floor(seen->y + seen->h)) - 1 - top;
-      std::string problem = drawcheck::checkScreenRectColour(a[3], x, top, w, h, std::stoi(a[4]), std::stoi(a[5]),
-                                                             std::stoi(a[6]), std::stoi(a[7]), std::stod(a[8]));
+      std::string problem =
+          drawcheck::checkScreenRectColour(a[3], x, top, w, h, std::stoi(a[4]), std::stoi(a[5]),
+                                           std::stoi(a[6]), std::stoi(a[7]), std::stod(a[8]));
       if (problem.rfind("cannot", 0) == 0) {
         std::cerr << "drawcheck: " << problem << '\n';
         return 2;

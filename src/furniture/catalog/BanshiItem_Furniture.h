@@ -1,6 +1,6 @@
 #pragma once
-#include <glm/glm.hpp>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 
 #include "engine/core/Ref.h"

@@ -188,7 +188,8 @@ uint64_t RasterCache::prune(uint64_t budgetBytes) const {
   std::vector<fs::path> leftovers;
   uint64_t total = 0;
   std::error_code ec;
-  for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(folder_, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     std::error_code statError;
     if (!it->is_regular_file(statError)) continue;
     const fs::path& file = it->path();

@@ -122,12 +122,12 @@ class CatalogKindsTest : public CatalogItemTest {
  protected:
   template <class T>
   static CatalogKindCase Case(const char* kind, bool below) {
-    return {kind,
-            [](CatalogItemTest& f, const std::string& name, glm::vec3 pos,
-               eng::Node* parent) -> game::Goods& {
-              return static_cast<CatalogKindsTest&>(f).add<T>(name, pos, parent);
-            },
-            below};
+    return {
+        kind,
+        [](CatalogItemTest& f, const std::string& name, glm::vec3 pos, eng::Node* parent) -> game::Goods& {
+          return static_cast<CatalogKindsTest&>(f).add<T>(name, pos, parent);
+        },
+        below};
   }
   static std::vector<CatalogKindCase> Cases() {
     return {Case<game::Food_F>("Food_F", false),

@@ -12,10 +12,10 @@
 #include "game/vessels/VesselFixture.h"
 #include "items/CoffeeMechine.h"
 #include "items/Cup.h"
-#include "items/food/FoodTitle.h"
 #include "items/Kettle.h"
 #include "items/Topple.h"
 #include "items/WaterMechine.h"
+#include "items/food/FoodTitle.h"
 #include "scenes/DontDestory.h"
 #include "vessels/CantEatTitle.h"
 

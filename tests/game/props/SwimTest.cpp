@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "app/SwimInvariant.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "app/SwimInvariant.h"
 #include "game/foundation/GameFixture.h"
 #include "props/Port_FishMove.h"
 #include "props/Port_FishMoveRange.h"
