@@ -168,9 +168,10 @@ TEST_F(CatalogKindsTest, EachKindIsDeletedOnTheToolOnlyWhileTheCatalogIsOpenAndN
     item.touchPos_W = {2.2f, 0.2f, 0};
     item.DragMove();
     EXPECT_TRUE(Catalog(item).isReadyDel);
+    eng::Ref<game::Goods> kept(&item);  // the item itself is gone once deleted
     release(item);
     stepSeconds(0.6);
-    EXPECT_TRUE(item.isDestroyed());
+    EXPECT_FALSE(kept.live());
     EXPECT_EQ(raisedSelf, 1);
     EXPECT_EQ(raisedBelow, c.deletesWhatLiesOnIt ? 1 : 0);
     EXPECT_FALSE(del->IsShown());
