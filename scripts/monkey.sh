@@ -14,7 +14,7 @@ game="build/$preset/dollhouse"
 [ -x "$game" ] || { echo "monkey: $game is not built (scripts/test.sh $preset builds it)" >&2; exit 2; }
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
 if [ "$preset" = asan ]; then
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}" LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 fi
 work=$(mktemp -d)
