@@ -85,39 +85,8 @@ BENCHMARK(BM_BuildingFirstFrame)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-void BM_EnterFloor1(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (state.range(0) == 0) fs::remove_all(kCache);
-    auto game = std::make_unique<Game>();
-    game->rt.sceneManager().loadScene("Main", eng::LoadMode::Single);
-    for (int i = 0; i < 120; ++i) game->frame();  // the building settles
-    state.ResumeTiming();
-    game::DontDestory::Instance(game->rt).LoadSceneFakeAsync(game::SceneNameType::Floor1, true);
-    double longest = 0, total = 0;
-    int frames = 6 * 60;
-    for (int i = 0; i < frames; ++i) {
-      double ms = game->frame();
-      if (ms > longest) {
-        longest = ms;
-        state.counters["longest_at_frame"] = i;
-        state.counters["longest_step_ms"] = game->stepMs;
-      }
-      total += ms;
-    }
-    state.counters["longest_frame_ms"] = longest;
-    state.counters["mean_frame_ms"] = total / frames;
-    state.counters["texture_mb"] = double(game->renderer.lastStats().textureBytes) / (1 << 20);
-    state.counters["in_floor1"] =
-        game::MyGlobal::Instance(game->rt).ActiveScene_Enum == game::SceneNameType::Floor1;
-    state.PauseTiming();
-    game.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_EnterFloor1)->ArgNames({"warm"})->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The same stall for any other floor, entered from the building: its longest frame and when it came.
+// A floor entered from the building (cold or warm picture cache): its longest frame and when it came,
+// and its own frames once it shows.
 template <game::SceneNameType Floor>
 void BM_EnterFloor(benchmark::State& state) {
   for (auto _ : state) {
@@ -128,8 +97,9 @@ void BM_EnterFloor(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) game->frame();  // the building settles
     state.ResumeTiming();
     game::DontDestory::Instance(game->rt).LoadSceneFakeAsync(Floor, true);
-    double longest = 0, total = 0;
-    int frames = 6 * 60;
+    double longest = 0, total = 0, shownTotal = 0, shownLongest = 0;
+    int frames = 6 * 60, shownFrames = 0;
+    game::MyGlobal& global = game::MyGlobal::Instance(game->rt);
     for (int i = 0; i < frames; ++i) {
       double ms = game->frame();
       if (ms > longest) {
@@ -138,9 +108,17 @@ void BM_EnterFloor(benchmark::State& state) {
         state.counters["longest_step_ms"] = game->stepMs;
       }
       total += ms;
+      if (global.ActiveScene_Enum == Floor) {  // the floor's own frames, once it shows
+        if (shownFrames == 0) state.counters["shown_at_frame"] = i;
+        ++shownFrames;
+        shownTotal += ms;
+        shownLongest = std::max(shownLongest, ms);
+      }
     }
     state.counters["longest_frame_ms"] = longest;
     state.counters["mean_frame_ms"] = total / frames;
+    state.counters["shown_mean_frame_ms"] = shownFrames ? shownTotal / shownFrames : 0;
+    state.counters["shown_longest_frame_ms"] = shownLongest;
     state.counters["texture_mb"] = double(game->renderer.lastStats().textureBytes) / (1 << 20);
     state.counters["entered"] = game::MyGlobal::Instance(game->rt).ActiveScene_Enum == Floor;
     state.PauseTiming();
@@ -151,17 +129,17 @@ void BM_EnterFloor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor6>)
-    ->Name("BM_EnterFloor6")
-    ->ArgNames({"warm"})
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor5>)
-    ->Name("BM_EnterFloor5")
-    ->ArgNames({"warm"})
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+#define DOLLHOUSE_ENTER_FLOOR(N)                          \
+  BENCHMARK(BM_EnterFloor<game::SceneNameType::Floor##N>) \
+      ->Name("BM_EnterFloor" #N)                          \
+      ->ArgNames({"warm"})                                \
+      ->Arg(0)                                            \
+      ->Arg(1)                                            \
+      ->Iterations(1)                                     \
+      ->Unit(benchmark::kMillisecond)
+DOLLHOUSE_ENTER_FLOOR(1);
+DOLLHOUSE_ENTER_FLOOR(2);
+DOLLHOUSE_ENTER_FLOOR(3);
+DOLLHOUSE_ENTER_FLOOR(4);
+DOLLHOUSE_ENTER_FLOOR(5);
+DOLLHOUSE_ENTER_FLOOR(6);
