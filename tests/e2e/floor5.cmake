@@ -10,7 +10,7 @@ dollhouse_e2e(floor5_play
   ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor5_play.json --out dumps
   DUMP dumps/placed.json CHECKS
     /activeScene == Floor5
-    "/nodes[${F5}/Cafe/Ground/zhu]/pos" ~=0.01 [12.5,-3.4,-3.4]
+    "/nodes[${F5}/Cafe/Ground/zhu]/pos" ~=0.01 [14.4,-3.4,-3.4]
     "/nodes[${F5}/Playroom/Ground/xiongmao]/pos" ~=0.01 [34.5,-3.6,-3.6]
     "/nodes[${F5}/Spa/Ground/songshu]/pos" ~=0.01 [62.0,-3.5,-3.5]
     "/nodes[${F5}/Cafe/Ground/zhu/Head/Face]/${F5SR}/drawn" == true
@@ -19,7 +19,7 @@ dollhouse_e2e(floor5_play
     "/nodes[${F5}/Garden/GardenDoor]/${F5SR}/drawn" == true
     "/nodes[Main/Floor5/Walls/Window_1]/${F5SR}/drawn" == true)
 dollhouse_e2e_dump(floor5_play fed dumps/swallowing.json CHECKS
-  "/nodes[Main/Floor5/CupcakePink]/pos" ~=0.2 [12.5,-1.8,-4.4]  "/nodes[Main/Floor5/CupcakePink]/scale/0" < 0.6
+  "/nodes[Main/Floor5/CupcakePink]/pos" ~=0.2 [14.4,-1.8,-4.4]  "/nodes[Main/Floor5/CupcakePink]/scale/0" < 0.6
   "/nodes[Main/Floor5/CupcakePink/Pic]/${F5SR}/drawn" == true
   "/nodes[DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource]/components[AudioSource]/fields/clip" prefix Sounds/eatFood
   "/nodes[${F5}/Cafe/Ground/zhu/Head/Face]/${F5SR}/fields/sprite" == Characters/zhu/zhu_chi
@@ -45,3 +45,19 @@ dollhouse_e2e(floor5_tour
     "/nodes[${F5}/Spa/Ground/songshu/Head/Face]/${F5SR}/drawn" == true
     "/nodes[${F5}/Spa/BubbleBath]/${F5SR}/drawn" == true
     "/nodes[Main/Floor5/Walls/bg_4]/${F5SR}/drawn" == true)
+
+# At the burger counter, with the pig beside it and not in front of its pieces: the patty, the cheese
+# and the lettuce let go on the first bun are drawn stacked on it as slices, in that order under the
+# top bun, and the three pieces are back on the counter for the next burger.
+set(BUN ${F5}/Cafe/BurgerCounter/BurgerBun)
+dollhouse_e2e(floor5_burger
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor5_burger.json --out dumps
+  DUMP dumps/stacked.json CHECKS
+    "/nodes[${BUN}/StackedFoodPar/Food1]/${F5SR}/fields/sprite" == FoodPic/stack_patty
+    "/nodes[${BUN}/StackedFoodPar/Food1]/${F5SR}/drawn" == true
+    "/nodes[${BUN}/StackedFoodPar/Food2]/${F5SR}/fields/sprite" == FoodPic/stack_cheese
+    "/nodes[${BUN}/StackedFoodPar/Food3]/${F5SR}/fields/sprite" == FoodPic/stack_lettuce
+    "/nodes[${BUN}/StackedFoodPar/Food3]/${F5SR}/drawn" == true
+    "/nodes[${BUN}/UpFood]/pos/1" > -1.0
+    "/nodes[${F5}/Cafe/BurgerCounter/PiecePatty/Pic]/${F5SR}/drawn" == true
+    "/nodes[${F5}/Cafe/Ground/zhu]/pos" ~=0.01 [14.4,-3.4,-3.4])
