@@ -211,6 +211,7 @@ struct InvariantChecker::State {
   std::optional<InvariantBreak> dayNight();
   std::optional<InvariantBreak> doorMarks();
   std::optional<InvariantBreak> guideOver();
+  std::optional<InvariantBreak> catalogCarriesAlone();
   std::optional<InvariantBreak> paintAndPhotos();
   std::vector<game::ChangeWeather*> weathers;  // the shown scenes' day-and-night keepers
   OutfitLedger outfits;                        // how many of each outfit there are
@@ -740,6 +741,18 @@ std::optional<InvariantBreak> InvariantChecker::State::guideOver() {
   return std::nullopt;
 }
 
+// A piece a catalog entry pulls out is carried by the entry's finger alone: a floor finger that also held
+// it would put it down a second time somewhere else.
+std::optional<InvariantBreak> InvariantChecker::State::catalogCarriesAlone() {
+  for (const eng::Node* out : catalogCarried)
+    for (const game::TouchItem* item : out->getComponents<game::TouchItem>())
+      if (item->FingerID >= 0)
+        return broken("catalog-piece-one-carrier", out,
+                      "carried out of the catalog's list and also held by finger " +
+                          std::to_string(item->FingerID));
+  return std::nullopt;
+}
+
 // A painting keeps its picture's size however long it is played with, paints only with fingers that are
 // down, and rubs (the eraser's sound) only while one paints; the photos lying about stay within the
 // camera's cap, but for those a finger holds.
@@ -808,6 +821,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = dayNight();
   if (!found) found = doorMarks();
   if (!found) found = guideOver();
+  if (!found) found = catalogCarriesAlone();
 
   if (!found) found = FurniturePlaces(runtime);
   if (!found) found = FishInWater(runtime);

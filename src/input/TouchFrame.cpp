@@ -92,7 +92,7 @@ void TouchFrame::TouchBegan(const eng::Touch& touch) {
   // Over the UI the touch is nobody's: no pick, nothing for the panner. The flag is only written on
   // the item this touch picks, so a second finger never changes a hold it does not take.
   bool overUI = !item->ignoreUI && DontDestory::IsPointerHitUI(rt, touch.position);
-  if (overUI || item->FingerID >= 0) return;
+  if (overUI || item->FingerID >= 0 || item->carriedFromUI) return;
 
   DontDestory::Instance(rt).PlayClickSound();
   item->hitUI = false;

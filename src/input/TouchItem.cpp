@@ -20,6 +20,7 @@ void TouchItem::describe(eng::FieldTable<TouchItem>& t) {
       .field("touchOn", &TouchItem::touchOn)
       .field("ignoreUI", &TouchItem::ignoreUI)
       .field("hitUI", &TouchItem::hitUI)
+      .field("carriedFromUI", &TouchItem::carriedFromUI)
       .field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
       .field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
       .field("MyOnTouchUp", &TouchItem::MyOnTouchUp)

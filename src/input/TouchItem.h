@@ -29,6 +29,9 @@ class TouchItem : public eng::Component {
   bool touchOn = false;                   // held
   bool ignoreUI = false;                  // may be picked where the touch also lies over the UI
   bool hitUI = false;                     // the holding touch began over the UI
+  // Carried by a finger of the UI (pulled out of a list) rather than by one of the dispatcher's: no other
+  // finger may pick it until that carrier has let it go, or two carriers would each put it somewhere.
+  bool carriedFromUI = false;
   eng::Event<> MyOnTouchDown;
   eng::Event<> MyOnTouchClick;
   eng::Event<> MyOnTouchUp;

@@ -589,7 +589,21 @@ INSTANTIATE_TEST_SUITE_P(
                      t.mug.SetFull("tea");
                      return &t.mug.node();
                    },
-                   1, "cup-drink"}),
+                   1, "cup-drink"},
+        BrokenCase{"catalog_piece_also_held_by_a_floor_finger",
+                   [](InvariantsTest& t) {
+                     eng::Node& entryNode = t.floor.addChild("CatalogEntry");
+                     auto& entry = entryNode.addComponent<game::BanshiItem_Toy>();
+                     entry.siteType = game::FurnitureSiteType::toy;
+                     entry.toy_TCT = &t.ball;
+                     entry.isDragOut = true;
+                     t.ball.node().setParent(&t.floor, true);
+                     t.ball.FingerID = 2;
+                     t.ball.touchOn = true;
+                     game::TouchFrame::Instance(t.runtime()).fingerCount = 1;
+                     return &t.ball.node();
+                   },
+                   1, "catalog-piece-one-carrier"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 // The floors of the game as its scripted plays leave them, checked after every frame.

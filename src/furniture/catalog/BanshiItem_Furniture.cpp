@@ -15,6 +15,7 @@
 #include "furniture/catalog/Banshi_Furniture.h"
 #include "input/MoveCam.h"
 #include "input/SceneProperty.h"
+#include "input/TouchItem.h"
 #include "input/WorldPoint.h"
 #include "scenes/MyGlobal.h"
 
@@ -84,6 +85,7 @@ eng::Node* BanshiItem_Furniture::TakeFromPool() {
       NodePool::Instance(rt).CreateObject(TemplatePath(), *tpl, kWaitingPlace, glm::quat(1, 0, 0, 0), floor);
   // Kept inactive until pulled out: nothing of it plays, is counted or is drawn meanwhile.
   n.setActive(false);
+  if (auto* piece = n.getComponent<TouchItem>()) piece->carriedFromUI = false;
   return &n;
 }
 
@@ -127,21 +129,25 @@ void BanshiItem_Furniture::ToyTCDrag(glm::vec3 point) {
 }
 
 namespace {
-eng::Routine afterStart(eng::Ref<eng::Component> piece, std::function<void()> action) {
+eng::Routine afterStart(eng::Ref<TouchItem> piece, std::function<void()> action) {
   co_await eng::WaitUntil{[piece] {
-    eng::Component* c = piece.live();
+    TouchItem* c = piece.live();
     return !c || c->hasStarted();
   }};
-  if (piece.live()) action();
+  if (TouchItem* c = piece.live()) {
+    c->carriedFromUI = false;
+    action();
+  }
 }
 }  // namespace
 
-void BanshiItem_Furniture::WhenStarted(eng::Component& piece, std::function<void()> action) {
+void BanshiItem_Furniture::HandOverWhenStarted(TouchItem& piece, std::function<void()> action) {
   if (piece.hasStarted()) {
+    piece.carriedFromUI = false;
     action();
     return;
   }
-  piece.startRoutine(afterStart(eng::Ref<eng::Component>(&piece), std::move(action)));
+  piece.startRoutine(afterStart(eng::Ref<TouchItem>(&piece), std::move(action)));
 }
 
 void BanshiItem_Furniture::ToyTCMouseUp() {
@@ -149,7 +155,7 @@ void BanshiItem_Furniture::ToyTCMouseUp() {
   toy_TC = {};
   if (!piece) return;
   eng::Ref<Furniture> ref(piece);
-  WhenStarted(*piece, [ref] {
+  HandOverWhenStarted(*piece, [ref] {
     Furniture* f = ref.live();
     if (!f) return;
     f->MouseUp();
@@ -222,6 +228,8 @@ void BanshiItem_Furniture::onDrag(eng::PointerEventData& data) {
         eng::sendToAncestors<eng::DragHandler>(*up, [&](eng::DragHandler& h) { h.onEndDrag(data); });
     }
     eng::Node* created = CreatedNode();
+    // From here the piece is this finger's alone: a finger on the floor that touches it does not take it.
+    if (auto* piece = created ? created->getComponent<TouchItem>() : nullptr) piece->carriedFromUI = true;
     ToyTCOutBanShi(WorldPoint(data.position, created ? created->position().z : 0));
   }
   if (isDragOut) {

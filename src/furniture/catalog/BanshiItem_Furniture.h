@@ -19,6 +19,7 @@ class Node;
 namespace game {
 
 class Furniture;
+class TouchItem;
 
 // One entry of the catalog list. A press makes its piece (kept out of sight); pulled more than 100
 // pixels to the left, out of the list, the piece appears under the finger and follows it, and is put
@@ -76,9 +77,10 @@ class BanshiItem_Furniture : public eng::Component,
   // Takes a node for the piece from the pool, under the shown floor, out of sight and inactive.
   eng::Node* TakeFromPool();
   void SetScroll(bool on);
-  // Runs `action` once the piece has started (at once when it has): a piece let go in the frame it
-  // came out of the list lands by its own rules, not half set up.
-  static void WhenStarted(eng::Component& piece, std::function<void()> action);
+  // Hands the piece over: runs `action` (its release) once the piece has started, at once when it has,
+  // so that a piece let go in the frame it came out of the list lands by its own rules, not half set up.
+  // Until then the piece stays this entry's, out of every other finger's reach.
+  static void HandOverWhenStarted(TouchItem& piece, std::function<void()> action);
   glm::vec3 WorldPoint(glm::vec2 screen, float z) const;
 
   int finger_ = -1;          // the finger pressing the entry

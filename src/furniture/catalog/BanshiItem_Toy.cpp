@@ -47,7 +47,7 @@ void BanshiItem_Toy::ToyTCMouseUp() {
   toy_TCT = {};
   if (!g) return;
   eng::Ref<Goods> ref(g);
-  WhenStarted(*g, [ref] {
+  HandOverWhenStarted(*g, [ref] {
     if (Goods* item = ref.live()) item->MouseUp();
   });
 }

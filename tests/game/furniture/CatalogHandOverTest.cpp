@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/PointerEventData.h"
+#include "furniture/catalog/BanshiItem_Toy.h"
+#include "game/input/InputFixture.h"
+#include "vessels/Goods.h"
+#include "vessels/Vessel.h"
+
+namespace {
+
+// A catalog entry pulled by one finger while other fingers touch the floor: the piece it carries out is
+// that finger's alone until the entry lets it go, so it lands in exactly one place.
+class CatalogHandOverTest : public gametest::InputFixture {
+ protected:
+  CatalogHandOverTest() {
+    floor = &ShowFloor(-20, 20);
+    // The room's floor area, x -10 to 10 between y -4.8 and -2.6.
+    eng::Node& n = floor->addChild("Ground");
+    const glm::vec2 corners[] = {{-10, -4.8f}, {10, -4.8f}, {10, -2.6f}, {-10, -2.6f}};
+    for (int i = 0; i < 4; ++i) n.addChild("P" + std::to_string(i)).setPosition(glm::vec3(corners[i], 0));
+    auto& box = n.addComponent<eng::BoxCollider2D>();
+    box.size = {20, 2.2f};
+    box.offset = {0, -3.7f};
+    ground = &n.addComponent<game::Vessel>();
+    ground->Mytitle = game::_MyTitleEnum::ground;
+    ground->pointCount = 4;
+
+    eng::Node& e = main().addRoot("Entry");
+    entry = &e.addComponent<game::BanshiItem_Toy>();
+    entry->furnitureType = game::furnitureType::decorate_ins_11;
+    entry->siteType = game::FurnitureSiteType::toy;
+    step(2);
+  }
+
+  eng::PointerEventData at(int finger, glm::vec2 world) {
+    eng::PointerEventData d;
+    d.fingerId = finger;
+    d.position = Screen(world);
+    return d;
+  }
+  // The entry's finger presses at the list's place (x 8) and pulls the piece out to `to`.
+  game::Goods& pullOut(int finger, glm::vec2 to) {
+    auto press = at(finger, {8, -3.5f});
+    entry->onPointerDown(press);
+    auto pull = at(finger, to);
+    entry->onDrag(pull);
+    game::Goods* piece = entry->toy_TCT.get();
+    EXPECT_NE(piece, nullptr);
+    return *piece;
+  }
+
+  eng::Node* floor = nullptr;
+  game::Vessel* ground = nullptr;
+  game::BanshiItem_Toy* entry = nullptr;
+};
+
+TEST_F(CatalogHandOverTest, AFloorFingerOnAPieceBeingPulledOutDoesNotTakeItAndTheLetGoPieceIsInOnePlace) {
+  game::Goods& piece = pullOut(4, {0, -3.5f});
+  step(2);  // the piece has started and follows the entry's finger
+  ASSERT_TRUE(piece.hasStarted());
+
+  // A second finger lands on the piece the entry carries: nobody but the entry holds it.
+  Down(2, Screen(glm::vec2(piece.node().position()) + glm::vec2(0, 0.2f)));
+  step();
+  EXPECT_EQ(piece.FingerID, -1);
+  EXPECT_FALSE(piece.touchOn);
+  EXPECT_EQ(frame().fingerCount, 0);
+
+  // The entry lets go: the piece lands on the floor area, which counts it once, and no finger holds it.
+  auto up = at(4, {0, -3.5f});
+  entry->onPointerUp(up);
+  stepSeconds(0.5);
+  EXPECT_EQ(piece.parentVessel.get(), ground);
+  EXPECT_EQ(&*piece.node().parent(), &ground->node());
+  EXPECT_EQ(ground->itemCount, 1);
+  EXPECT_EQ(piece.FingerID, -1);
+  Up(2);
+  step(2);
+  EXPECT_EQ(ground->itemCount, 1);
+
+  // Once let go it is an item like any other: a finger picks it up out of the floor area.
+  Down(3, Screen(glm::vec2(piece.node().position()) + glm::vec2(0, 0.2f)));
+  step();
+  EXPECT_EQ(piece.FingerID, 3);
+  EXPECT_EQ(piece.parentVessel.get(), nullptr);
+  EXPECT_EQ(ground->itemCount, 0);
+  Up(3);
+  step(2);
+  EXPECT_EQ(frame().fingerCount, 0);
+}
+
+TEST_F(CatalogHandOverTest, APieceLetGoInTheFrameItCameOutIsStillOutOfOtherFingersReachUntilItLands) {
+  game::Goods& piece = pullOut(4, {0, -3.5f});
+  auto up = at(4, {0, -3.5f});
+  entry->onPointerUp(up);  // out and let go before it ever started: it lands once it has
+  Down(2, Screen({0, -3.3f}));
+  step();
+  EXPECT_NE(piece.FingerID, 2);
+  stepSeconds(0.5);
+  EXPECT_EQ(piece.FingerID, -1);
+  EXPECT_EQ(piece.parentVessel.get(), ground);
+  EXPECT_EQ(ground->itemCount, 1);
+  Up(2);
+  step(2);
+  EXPECT_EQ(frame().fingerCount, 0);
+}
+
+}  // namespace
