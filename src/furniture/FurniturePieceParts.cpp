@@ -35,7 +35,8 @@ void HangOutfits(eng::Node& piece, const std::vector<std::string>& outfits) {
 
 void Bind(Furniture& piece) {
   eng::Node& root = piece.node();
-  if (root.getComponentInChildren<OpenCloseShelf_Coll>(true) || root.getComponentInChildren<OpenCloseDrawer>(true))
+  if (root.getComponentInChildren<OpenCloseShelf_Coll>(true) ||
+      root.getComponentInChildren<OpenCloseDrawer>(true))
     piece.onShowBorder.add(piece, [&piece] {
       for (OpenCloseShelf_Coll* door : piece.node().getComponentsInChildren<OpenCloseShelf_Coll>(true))
         if (door->isOpened) door->ChangeState(false);
