@@ -99,3 +99,29 @@ dollhouse_e2e(window_catalog_round_again
     "/nodes[${CP_F1}/Rooms/Living/Ground/Sofa]/pos" ~=0.01 [17.6,-2.78,-3.46]
     "/nodes[${CP_F1}/Rooms/Living/Ground/Sofa]/${CP_SR}/drawn" == true)
 set_tests_properties(e2e.window_catalog_round_again PROPERTIES FIXTURES_REQUIRED e2e_window_catalog_round)
+
+# The pieces at work once the catalog is closed: the retro TV shows its next picture at a tap, the pastel
+# fridge opens on its shelves, the bedside drawer slides out showing its inside, the bunny-ear headband
+# from the catalog is worn by the rabbit, and the rattan daybed takes the rabbit to sleep.
+set(CP_HALL Main/Floor1/Rooms/Hall/Ground)
+set(CP_BED Main/Floor1/Rooms/Living/Ground/bedroom_ins_02)
+dollhouse_e2e(catalog_pieces_work
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/catalog_pieces_work.json --out shots
+  DUMP shots/working.json CHECKS
+    "/nodes[${CP_HALL}/electrical_ins_02/Set/Screen]/${CP_SR}/fields/sprite" == Floor1/tv_rainbow
+    "/nodes[${CP_HALL}/electrical_ins_02/Set/Screen]/${CP_SR}/drawn" == true
+    "/nodes[${CP_HALL}/electrical_ins_01/Cupboard/Opened]/${CP_SR}/drawn" == true
+    "/nodes[${CP_HALL}/electrical_ins_01/Cupboard/Closed]/activeInHierarchy" == false
+    "/nodes[${CP_HALL}/electrical_ins_01/Cupboard/Opened/ShelfLow]/components[BoxCollider2D]/enabled" == true
+    "/nodes[${CP_HALL}/bedroom_ins_04/DrawerBox/Drawer/Opened]/${CP_SR}/drawn" == true
+    "/nodes[${CP_HALL}/bedroom_ins_04/DrawerBox/Drawer/Closed]/activeInHierarchy" == false
+    "/nodes[Main/Floor1/Rooms/Living/Sofa/tuzi/Head/HitTouPoint/decorate_ins_09/Head]/${CP_SR}/drawn" == true)
+dollhouse_e2e_dump(catalog_pieces_work shut shots/shut.json CHECKS
+  "/nodes[${CP_HALL}/electrical_ins_02/Set/Screen]/${CP_SR}/fields/sprite" == Floor1/tv_fish
+  "/nodes[${CP_HALL}/electrical_ins_01/Cupboard/Closed]/${CP_SR}/drawn" == true
+  "/nodes[${CP_HALL}/electrical_ins_01/Cupboard/Opened/ShelfLow]/components[BoxCollider2D]/enabled" == false
+  "/nodes[${CP_HALL}/bedroom_ins_04/DrawerBox/Drawer/Closed]/${CP_SR}/drawn" == true)
+dollhouse_e2e_dump(catalog_pieces_work asleep shots/asleep.json CHECKS
+  "/nodes[${CP_BED}/tuzi]/components[Character]/fields/parentVessel" == ${CP_BED}
+  "/nodes[${CP_BED}/Z_Particle]/activeInHierarchy" == true
+  "/nodes[${CP_BED}/Quilt]/${CP_SR}/drawn" == true)
