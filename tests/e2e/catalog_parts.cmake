@@ -125,3 +125,16 @@ dollhouse_e2e_dump(catalog_pieces_work asleep shots/asleep.json CHECKS
   "/nodes[${CP_BED}/tuzi]/components[Character]/fields/parentVessel" == ${CP_BED}
   "/nodes[${CP_BED}/Z_Particle]/activeInHierarchy" == true
   "/nodes[${CP_BED}/Quilt]/${CP_SR}/drawn" == true)
+
+# A lamp that first floated on the tray (let go high on the wall) and was then set down on the hall floor
+# keeps its part: once the catalog is closed it lights at a tap.
+set(CP_TRAYED Main/Floor1/Rooms/Hall/Ground/electrical_ins_03/Lamp)
+dollhouse_e2e(catalog_lamp_from_tray
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/catalog_lamp_from_tray.json --out shots
+  DUMP shots/lit.json CHECKS
+    "/nodes[${CP_TRAYED}/Light]/${CP_SR}/drawn" == true
+    "/nodes[${CP_TRAYED}]/components[OpenLight]/fields/light_SR" == ${CP_TRAYED}/Light)
+dollhouse_e2e_dump(catalog_lamp_from_tray floated shots/tray.json CHECKS
+  "/nodes[Main/Singleton of FloatFurniture]/components[FloatFurniture]/fields/floatFurnitures"
+    == [\"Main/Singleton of FloatFurniture/electrical_ins_03\"]
+  "/nodes[Main/Singleton of FloatFurniture/electrical_ins_03/Lamp/Light]/${CP_SR}/drawn" == false)
