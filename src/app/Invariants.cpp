@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/FoodInvariants.h"
+#include "app/CatalogPartsInvariant.h"
 #include "app/FurnitureInvariant.h"
 #include "app/OutfitLedger.h"
 #include "app/OutlineInvariant.h"
@@ -335,12 +336,15 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
     const bool animating = anyTweenRunning(*g) || g->ReleasePending() ||
                            (g->fallDown_Coro && rt->routines().isRunning(g->fallDown_Coro));
     game::Vessel* vessel = g->parentVessel.live();
-    if (!animating)
+    // The time on its way counts from the release: what a finger does to it meanwhile (a carried piece
+    // drawn to the delete tool again every frame) is not a journey that never ends.
+    if (!animating || held)
       memory.animatingSince.reset();
     else if (!memory.animatingSince)
       memory.animatingSince = now;
     // An animation that never ends (a loop, a paused tween) is not on its way anywhere.
-    const bool settled = !animating || now - *memory.animatingSince > kBetweenPlacesSeconds;
+    const bool settled =
+        !animating || (memory.animatingSince && now - *memory.animatingSince > kBetweenPlacesSeconds);
 
     // Where it is; empty when it is in exactly one place.
     std::string wrong;
@@ -824,6 +828,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = catalogCarriesAlone();
 
   if (!found) found = FurniturePlaces(runtime);
+  if (!found) found = HungOutfitsKept(runtime);
   if (!found) found = FishInWater(runtime);
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts

@@ -20,6 +20,7 @@
 #include "furniture/FurnitureDel.h"
 #include "furniture/FurnitureGlobal.h"
 #include "furniture/FurnitureHitSth.h"
+#include "furniture/FurniturePieceParts.h"
 #include "furniture/FurnitureSceneGlobal.h"
 #include "input/DragMoveCam.h"
 #include "scenes/DontDestory.h"
@@ -93,6 +94,7 @@ void Furniture::onStart() {
   hub.GetMyData.add(*this, [this] { OnGetMyData(); });
   hub.LoadSceneDone.add(*this, [this](SceneNameType scene) { OnLoadSceneDone(scene); });
   onDelFurniture.add(*this, [this] { ResetFurnitureChara(); });
+  pieceparts::Bind(*this);
 }
 
 eng::Bounds Furniture::FootprintBounds() const {
@@ -312,6 +314,7 @@ furnitureData Furniture::GetFurnitureData() {
   d.pos_W = RestingPosition();
   d.SortingOrder = ThisSortingOrder();
   d.endBounds = {endBounds.center, endBounds.size()};
+  d.clothes = pieceparts::HungOutfits(node());
   return d;
 }
 
@@ -328,6 +331,7 @@ void Furniture::SetFurnitureData(const furnitureData& data) {
   node().setPosition(data.pos_W);
   SetThisSortingOrder(data.SortingOrder);
   endBounds = {data.endBounds.center, data.endBounds.size * 0.5f};
+  if (!data.clothes.empty()) pieceparts::HangOutfits(node(), data.clothes);
   startRoutine(FinishWhenStarted());
 }
 

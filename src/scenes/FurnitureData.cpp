@@ -15,6 +15,7 @@ nlohmann::ordered_json furnitureData::toJson() const {
   bounds["center"] = savejson::point(endBounds.center);
   bounds["size"] = savejson::point(endBounds.size);
   j["endBounds"] = std::move(bounds);
+  if (!clothes.empty()) j["clothes"] = clothes;
   return j;
 }
 
@@ -34,6 +35,13 @@ furnitureData furnitureData::fromJson(const nlohmann::json& j) {
     if (!it->is_object()) savejson::fail("furnitureData.endBounds", "expected an object");
     savejson::readPoint(*it, "center", d.endBounds.center, "furnitureData.endBounds");
     savejson::readPoint(*it, "size", d.endBounds.size, "furnitureData.endBounds");
+  }
+  if (auto it = j.find("clothes"); it != j.end()) {
+    if (!it->is_array()) savejson::fail("furnitureData.clothes", "expected an array");
+    for (const auto& outfit : *it) {
+      if (!outfit.is_string()) savejson::fail("furnitureData.clothes", "expected outfit names");
+      d.clothes.push_back(outfit.get<std::string>());
+    }
   }
   return d;
 }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "furniture/FurnitureSiteType.h"
 #include "furniture/furnitureType.h"
@@ -25,6 +26,9 @@ struct furnitureData {
   std::string parentPath;  // its parent below the floor's root, "B/C"
   int32_t SortingOrder = 0;
   BoundsData endBounds;  // its placed footprint
+  // The outfits on its hangers, in their order ("" for a bare hanger); empty for a piece without any.
+  // Written as "clothes" only when there are hangers, so layouts of pieces without them stay as they were.
+  std::vector<std::string> clothes;
 
   nlohmann::ordered_json toJson() const;
   // Missing members keep their defaults and unknown ones are ignored; a member of the wrong kind throws

@@ -658,7 +658,8 @@ INSTANTIATE_TEST_SUITE_P(Floor1, InvariantsScriptTest,
                                            "floor1_full_bench_overflow.json", "floor1_bin_respawn.json",
                                            "scene_switch_timeline.json", "touch_blocker.json",
                                            "floor1_day_night.json", "floor1_paint_and_photos.json",
-                                           "floor1_photos_capped.json"),
+                                           "floor1_photos_capped.json", "catalog_wardrobe.json",
+                                           "catalog_pieces_work.json", "catalog_food.json"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            // the script's stem: a name of letters, digits and underscores
                            return std::filesystem::path(info.param).stem().string();

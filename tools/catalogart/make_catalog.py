@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import parts  # noqa: E402
 import pieces as P  # noqa: E402
 from shapes import svg, rect, circle, ellipse, path, line, curve, dot, glow, heart, star, outline  # noqa: E402
 
@@ -441,8 +442,16 @@ def main():
                     write(f"{res}/{group}/{name}_thumb.svg", thumbnail(fw, fh, fbody, card))
                     continue
                 write(f"{res}/{group}/{name}.svg", svg(int(w), int(h), body))
+                tpl = parts.item_template(name, group, w, h, res, write) if site == T else None
+                if tpl is None:
+                    tpl = template(name, group, site, w, h)
+                if site != T:
+                    parts.furniture_parts(name, group, site, w, h, tpl, res, write)
+                if name in parts.ITEM_PICTURES:  # an item of existing art: its thumbnail shows that picture
+                    w, h, body = svg_body(f"{res}/{parts.ITEM_PICTURES[name]}.svg")
                 write(f"{res}/{group}/{name}_thumb.svg", thumbnail(w, h, body, card))
-                write_json(f"{res}/{group}/{name}.json", template(name, group, site, w, h))
+                write_json(f"{res}/{group}/{name}.json", tpl)
+    parts.extra_pictures(res, write)
     ui_pictures(res)
     write_json(f"{res}/UI/FurnitureCatalog.json", panel_template())
 

@@ -260,6 +260,27 @@ TEST_F(SaveReadInfoTest, ADamagedRecordKeepsEverySoundPartAndSetsTheRestAsideBes
   EXPECT_EQ(nlohmann::json::parse(in)["text"], "3");
 }
 
+// A piece with hangers keeps their outfits ("" a bare hanger); a piece without any writes no "clothes",
+// so the layouts of other pieces read and write as before. Outfits that are no names are damage.
+TEST_F(SaveReadInfoTest, APiecesHungOutfitsAreKeptWithItsPlace) {
+  game::furnitureData wardrobe = sofa();
+  wardrobe.clothes = {"pajama", ""};
+  save().DataInfo().furnitureDatas[SceneNameType::Floor1] = {wardrobe, sofa()};
+  save().CreateJson();
+  nlohmann::json j = nlohmann::json::parse(stored());
+  EXPECT_EQ(j["furnitureDatas"]["Floor1"][0]["clothes"], nlohmann::json::array({"pajama", ""}));
+  EXPECT_FALSE(j["furnitureDatas"]["Floor1"][1].contains("clothes"));
+
+  restart();
+  const auto& floor = save().DataInfo().furnitureDatas[SceneNameType::Floor1];
+  ASSERT_EQ(floor.size(), 2u);
+  EXPECT_EQ(floor[0], wardrobe);
+  EXPECT_TRUE(floor[1].clothes.empty());
+  for (const char* text : {R"({"furnitureDatas":{"Floor1":[{"clothes":"pajama"}]}})",
+                           R"({"furnitureDatas":{"Floor1":[{"clothes":["pajama",3]}]}})"})
+    EXPECT_THROW(MyDataInfo::fromJsonText(text), std::invalid_argument) << text;
+}
+
 // The strict reader, used where a record must be whole (the dump, the invariants), still refuses them.
 TEST_F(SaveReadInfoTest, TheStrictReaderRefusesAnyDamage) {
   for (const char* text :
