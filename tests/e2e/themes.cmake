@@ -68,3 +68,21 @@ foreach(piece ${THEMED_PIECES})
   dollhouse_e2e_drawn(themes_catalog_restart floor${n}_its_colours
     ARGS colour-of ${THEMES_AGAIN}/floor${n}_again.json ${PIECE} ${THEMES_AGAIN}/floor${n}_again.png ${rgb} 12 ${share})
 endforeach()
+
+# Walking out over the drawbridge with the catalog still open closes the catalog on the way: in the
+# building furnishing is over, the list is not drawn and the castle's layout with the cradle just pulled
+# out is saved; back in the castle the cradle stands there without an outline and cannot be picked up.
+set(CRADLE Main/Floor2/Rooms/Gate/Ground/bedroom_royal_02)
+dollhouse_e2e(themes_catalog_door
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/themes_catalog_door.json --out shots
+  DUMP shots/building.json CHECKS /activeScene == SelectRoom
+    "/nodes[Main/Singleton of FurnitureGlobal]/components[FurnitureGlobal]/fields/isEditingFurniture" == false
+    "/nodes[${CAT_UI}]/components[Banshi_Furniture]/fields/banshiPanel_showType" == hide
+    "/nodes[${CAT_UI}/SidePanel/Bg]/components[Image]/drawn" == false
+    "/nodes[${CAT_UI}/FurnitureBtn]/activeInHierarchy" == false
+    /prefs/data contains "\"Floor2\":[{\"furnitureType\":99,\"siteType\":2,")
+dollhouse_e2e_dump(themes_catalog_door back_in_the_castle shots/again.json CHECKS
+  /activeScene == Floor2
+  "/nodes[${CRADLE}]/${SR}/drawn" == true
+  "/nodes[${CRADLE}/border]/${SR}/drawn" == false
+  "/nodes[${CRADLE}]/components[BoxCollider]/enabled" == false)

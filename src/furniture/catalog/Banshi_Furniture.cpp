@@ -80,6 +80,11 @@ void Banshi_Furniture::onStart() {
   MyEvent::Instance(runtime()).LoadSceneDone.add(*this, [this](SceneNameType scene) {
     if (eng::Button* b = furniture_Btn.get()) b->node().setActive(CanFurnish(scene));
   });
+  // A door tapped while the catalog is open leaves the floor: the catalog closes with it (the floor's
+  // layout is saved), so furnishing never goes on into the building or the next floor.
+  MyEvent::Instance(runtime()).startLoadingScene.add(*this, [this] {
+    if (IsOpen()) ClosedFurnitureBanshi();
+  });
   for (auto& content : furnitureContent)
     if (Banshi_Furniture_Content* c = content.get()) c->Init();
 }
@@ -214,7 +219,7 @@ void Banshi_Furniture::Furniture_BtnClick() {
     OutsideServices::Instance(rt).ShowInterstitial([self] {
       if (Banshi_Furniture* b = self.live()) {
         b->furniture_Btn_CanClick = true;
-        b->ClosedFurnitureBanshi();
+        if (b->IsOpen()) b->ClosedFurnitureBanshi();  // unless leaving the floor closed it meanwhile
       }
     });
     return;
