@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/CatalogInvariant.h"
 #include "app/FoodInvariants.h"
 #include "app/CatalogPartsInvariant.h"
 #include "app/FurnitureInvariant.h"
@@ -842,6 +843,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = paintAndPhotos();
 
   if (!found) found = OutlineLooks(runtime);
+  if (!found) found = FurnishingOnAFloor(runtime);
   std::erase_if(items, [&](const auto& entry) { return entry.second.seenAt != checks; });
   nodes.clear();
   goods.clear();

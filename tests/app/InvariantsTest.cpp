@@ -754,3 +754,15 @@ TEST_F(FoodInvariantsTest, FoodThatComesBackIntoAShutFridgeStaysUntouchableUntil
 }
 
 }  // namespace
+
+namespace {
+
+// The themed floors' catalogs: a piece pulled out on each, and a floor left by its door with the
+// catalog still open.
+INSTANTIATE_TEST_SUITE_P(ThemedFloors, InvariantsScriptTest,
+                         ::testing::Values("themes_catalog_edit.json", "themes_catalog_door.json"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::filesystem::path(info.param).stem().string();
+                         });
+
+}  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the furniture catalog's content: for every entry of the "tong" and "ins" tables its picture
-(<group>/<name>.svg), its thumbnail (<group>/<name>_thumb.svg) and its template (<group>/<name>.json);
-the catalog's UI pictures; and the catalog panel template UI/FurnitureCatalog.json.
+"""Writes the furniture catalog's content: for every entry of every table (the basic "tong" one and one
+per floor theme) its picture (<group>/<name>.svg), its thumbnail (<group>/<name>_thumb.svg) and its
+template (<group>/<name>.json); the catalog's UI pictures; and the catalog panel template UI/FurnitureCatalog.json.
 
     tools/catalogart/make_catalog.py [content/resources]
 """
@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import parts  # noqa: E402
 import pieces as P  # noqa: E402
+import theme_tables  # noqa: E402
 from shapes import svg, rect, circle, ellipse, path, line, curve, dot, glow, heart, star, outline  # noqa: E402
 
 G, G0, I, W, C, T = "OnGround", "OnGround0", "InGround", "FrontWall", "Ceiling", "toy"
@@ -144,6 +145,7 @@ INS = {
 }
 
 THEMES = {"tong": (TONG, "#F8F8F4"), "ins": (INS, "#F6E7DD")}
+THEMES.update(theme_tables.TABLES)  # the five themed floors: royal, sea, magic, cute, tech
 GROUPS = ["bedroom", "furniture", "electrical", "decorate", "foodf"]
 TOY_TITLES = ["ground", "groundVessel", "rock", "chair", "shelf", "animal"]
 
@@ -179,6 +181,7 @@ PARTS = {
     "bedroom_ins_04": [("rock", 0.47, 0.4, -1)], "furniture_tong_09": [("rock", 0.39, 0.6, -1)],
     "furniture_tong_07": [("shelf", -0.13, 0.7, -1)], "furniture_ins_06": [("shelf", -0.13, 0.7, -1)],
 }
+PARTS.update(theme_tables.PARTS)
 SEAT_PAIRS = {"furniture_ins_09": [(-1.16, -0.11, 0.26), (1.16, -0.11, 0.26)]}  # the dining set's two chairs
 
 
@@ -357,7 +360,7 @@ def panel_template():
     for gi, g in enumerate(GROUPS):
         sections = [section("tong", TONG, g, True)]
         for theme in ("ins", "royal", "sea", "magic", "cute", "tech"):
-            sections.append(section(theme, INS if theme == "ins" else {}, g, False))
+            sections.append(section(theme, THEMES[theme][0] if theme in THEMES else {}, g, False))
         contents.append({"name": f"Content_{g}", "active": gi == 0, "components": [
             rt([0.5, 1], [0.5, 1], [0.5, 1], [0, 0], [320, 1000]),
             {"type": "Banshi_Furniture_Content"}], "children": sections})

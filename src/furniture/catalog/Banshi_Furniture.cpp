@@ -220,7 +220,7 @@ void Banshi_Furniture::Furniture_BtnClick() {
     OutsideServices::Instance(rt).ShowInterstitial([self] {
       if (Banshi_Furniture* b = self.live()) {
         b->furniture_Btn_CanClick = true;
-        b->ClosedFurnitureBanshi();
+        if (b->IsOpen()) b->ClosedFurnitureBanshi();  // unless leaving the floor closed it meanwhile
       }
     });
     return;
