@@ -434,7 +434,7 @@ def coin():
                            highlight(10, 10, 3, 2, -20, 0.6)])
 
 
-def portrait(stem, fur, mane):
+def portrait(stem, fur, mane, wink=False):
     w, h = 130, 150
     items = [s("rect", GOLD, x=4, y=4, width=122, height=142, rx=16),
              s("rect", "#3E2C5A", x=18, y=18, width=94, height=114, rx=10)]
@@ -442,7 +442,9 @@ def portrait(stem, fur, mane):
         items.append(s("circle", mane, cx=65, cy=70, r=34))
     items += [s("circle", fur, cx=65, cy=72, r=24),
               s("path", GOLD, d="M45,44 L50,28 L58,38 L65,24 L72,38 L80,28 L85,44 Z"),
-              flat("circle", "#4A2C1A", cx=57, cy=70, r=3), flat("circle", "#4A2C1A", cx=73, cy=70, r=3),
+              (stroke("M52,70 C55,74 59,74 62,70", "#4A2C1A", 3) if wink
+               else flat("circle", "#4A2C1A", cx=57, cy=70, r=3)),
+              flat("circle", "#4A2C1A", cx=73, cy=70, r=3),
               stroke("M58,82 C62,86 68,86 72,82", "#7A3B22", 3),
               s("path", CRIMSON, d="M36,132 C40,104 90,104 94,132 Z"),
               highlight(30, 30, 8, 4, 0, 0.5)]
@@ -497,12 +499,50 @@ def candle_glow():
         '<ellipse cx="130" cy="110" rx="130" ry="110" fill="url(#g)"/>'])
 
 
+HARP_STRINGS = " ".join("M%g,%g V%g" % (30 + i * 12, 40 + i * 6, 160 - i * 14) for i in range(6))
+
+
 def harp():
-    write("harp", 120, 180, [
-        s("path", GOLD, d="M20,170 L20,30 C20,10 50,6 70,30 C90,54 100,40 108,20 L112,24 C106,70 70,130 30,170 Z"),
-        stroke(" ".join("M%g,%g V%g" % (30 + i * 12, 40 + i * 6, 160 - i * 14) for i in range(6)), IVORY, 3),
-        s("rect", GOLD, x=10, y=164, width=60, height=14, rx=7),
-        highlight(28, 40, 4, 14, 0, 0.5)])
+    frame = [s("path", GOLD, d="M20,170 L20,30 C20,10 50,6 70,30 C90,54 100,40 108,20 L112,24 C106,70 70,130 30,170 Z")]
+    base = [s("rect", GOLD, x=10, y=164, width=60, height=14, rx=7), highlight(28, 40, 4, 14, 0, 0.5)]
+    write("harp", 120, 180, frame + [stroke(HARP_STRINGS, IVORY, 3)] + base)
+    # The plucked look: the frame alone, with the strings drawn on their own node that shivers.
+    write("harp_frame", 120, 180, frame + base)
+    write("harp_strings", 120, 180, [stroke(HARP_STRINGS, IVORY, 3)])
+
+
+def music_note():
+    """A gold quaver that floats up from the harp while it plays."""
+    write("music_note", 44, 56, [
+        s("path", GOLD, d="M16,44 L16,8 L38,4 L38,14 L22,17 L22,44 Z"),
+        s("ellipse", GOLD, cx=12, cy=45, rx=9, ry=7),
+        highlight(10, 42, 3, 2, -20, 0.6)])
+
+
+def chandelier():
+    """A gold ring of eight candles hung on chains from the ceiling beam; the flames are their own sprite."""
+    w, h = 420, 190
+    items = [stroke("M60,120 L210,6 L360,120", GOLD, 4), s("circle", GOLD, cx=210, cy=8, r=8)]
+    items.append(s("ellipse", GOLD, cx=210, cy=140, rx=190, ry=26, fill_opacity="0"))
+    items.append(s("path", GOLD, d="M180,150 C190,186 230,186 240,150 Z"))
+    for i in range(8):
+        x = 30 + i * 360 / 7
+        items.append(s("rect", IVORY, x=x - 7, y=96, width=14, height=40, rx=5))
+        items.append(s("rect", GOLD, x=x - 12, y=132, width=24, height=10, rx=5))
+    items.append(highlight(120, 130, 30, 4, 0, 0.5))
+    write("chandelier", w, h, items)
+
+
+def chandelier_flame(lit):
+    if lit:
+        write("chandelier_flame", 40, 56, [
+            '<defs><radialGradient id="h"><stop offset="0" stop-color="#FFE3A0" stop-opacity="0.8"/>'
+            '<stop offset="1" stop-color="#FFE3A0" stop-opacity="0"/></radialGradient></defs>',
+            '<ellipse cx="20" cy="30" rx="20" ry="26" fill="url(#h)"/>',
+            s("path", "#F4803C", d="M20,44 C10,34 18,22 20,12 C26,22 30,34 20,44 Z"),
+            flat("path", "#FFE08A", d="M20,42 C15,36 19,30 20,24 C23,30 25,36 20,42 Z")])
+    else:
+        write("chandelier_wick", 40, 56, [stroke("M20,44 C18,40 22,38 20,34", "#4A2C1A", 3)])
 
 
 def rug():
@@ -572,6 +612,11 @@ def main():
     coin()
     portrait("portrait_lion", "#E9B44C", "#B5651D")
     portrait("portrait_queen", "#F5F0E1", None)
+    portrait("portrait_lion_wink", "#E9B44C", "#B5651D", wink=True)
+    music_note()
+    chandelier()
+    chandelier_flame(True)
+    chandelier_flame(False)
     hat_stand()
     clothes_rail()
     hearth()

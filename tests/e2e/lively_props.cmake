@@ -1,0 +1,49 @@
+# ---- Props that answer a tap, floor by floor ---------------------------------------------------------
+set(LP_SR components[SpriteRenderer])
+set(LP_CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
+
+# Castle Hall. The lion's portrait winks at a tap (the winking picture drawn, the portrait deaf to taps
+# while it winks) and is itself again a second later, ready for the next; the candle ring above the
+# thrones puts its candles out one after another with the light switch's click and lights them again;
+# at night the candles burn over the dark hall; the chest of gold throws a shower of coins drawn over
+# the chest, gone three seconds later; the harp's note floats up, drawn, with a click.
+set(F2P Main/Floor2/Rooms)
+set(F2P_RUN ${CMAKE_CURRENT_BINARY_DIR}/work/floor2_props/dumps)
+set(CANDLE1 ${F2P}/Throne/Chandelier/Candle_1/On)
+set(CANDLE8 ${F2P}/Throne/Chandelier/Candle_8/On)
+dollhouse_e2e(floor2_props
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor2_props.json --out dumps
+  DUMP dumps/entered.json CHECKS
+    /activeScene == Floor2
+    "/nodes[${F2P}/Throne/LionPortrait]/${LP_SR}/fields/sprite" == Floor2/portrait_lion
+    "/nodes[${CANDLE1}]/${LP_SR}/drawn" == true  "/nodes[${CANDLE8}]/${LP_SR}/drawn" == true
+    "/nodes[${F2P}/Bedchamber/Harp/Note]/${LP_SR}/fields/color/3" == 0)
+dollhouse_e2e_dump(floor2_props lion_wink dumps/lion_wink.json CHECKS
+  "/nodes[${F2P}/Throne/LionPortrait]/${LP_SR}/fields/sprite" == Floor2/portrait_lion_wink
+  "/nodes[${F2P}/Throne/LionPortrait]/${LP_SR}/drawn" == true
+  "/nodes[${F2P}/Throne/LionPortrait]/components[Floor_HuaKuang]/fields/canClick" == false)
+dollhouse_e2e_dump(floor2_props lion_back dumps/lion_back.json CHECKS
+  "/nodes[${F2P}/Throne/LionPortrait]/${LP_SR}/fields/sprite" == Floor2/portrait_lion
+  "/nodes[${F2P}/Throne/LionPortrait]/scale" ~= [1,1,1]
+  "/nodes[${F2P}/Throne/LionPortrait]/components[Floor_HuaKuang]/fields/canClick" == true)
+dollhouse_e2e_dump(floor2_props candles_going_out dumps/candles_going_out.json CHECKS
+  "/nodes[${CANDLE1}]/${LP_SR}/drawn" == false  "/nodes[${CANDLE8}]/${LP_SR}/drawn" == true
+  "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/clickLight)
+dollhouse_e2e_dump(floor2_props candles_out dumps/candles_out.json CHECKS
+  "/nodes[${CANDLE1}]/active" == false  "/nodes[${CANDLE8}]/active" == false
+  "/nodes[${F2P}/Throne/Chandelier]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props candles_lit dumps/candles_lit.json CHECKS
+  "/nodes[${CANDLE1}]/${LP_SR}/drawn" == true  "/nodes[${CANDLE8}]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props throne_night dumps/throne_night.json CHECKS
+  "/nodes[Main/Floor2/Walls/Window_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1
+  "/nodes[${CANDLE1}]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props coins dumps/coins.json CHECKS
+  "/nodes[Main/CoinShower]/components[ParticleSystem]/drawn" == true
+  "/nodes[Main/CoinShower]/components[ParticleSystem]/fields/sprite" == Floor2/coin)
+dollhouse_e2e_dump(floor2_props coins_gone dumps/coins_gone.json CHECKS "/nodes[Main/CoinShower]" absent)
+dollhouse_e2e_dump(floor2_props harp_tapped dumps/harp_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click)
+dollhouse_e2e_dump(floor2_props harp dumps/harp.json CHECKS
+  "/nodes[${F2P}/Bedchamber/Harp/Note]/${LP_SR}/drawn" == true
+  "/nodes[${F2P}/Bedchamber/Harp/Note]/${LP_SR}/fields/color/3" > 0.5
+  "/nodes[${F2P}/Bedchamber/Harp/Note]/pos/1" > -1.3)
