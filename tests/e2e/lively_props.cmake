@@ -47,3 +47,37 @@ dollhouse_e2e_dump(floor2_props harp dumps/harp.json CHECKS
   "/nodes[${F2P}/Bedchamber/Harp/Note]/${LP_SR}/drawn" == true
   "/nodes[${F2P}/Bedchamber/Harp/Note]/${LP_SR}/fields/color/3" > 0.5
   "/nodes[${F2P}/Bedchamber/Harp/Note]/pos/1" > -1.3)
+
+# The Wizard Tower. The owl at the entry hoots or looks about by itself within a few seconds, its eyes
+# drawn; the shy plant folds its leaves at a tap with a click, is deaf to a second tap while folded and
+# stands open again afterwards; in the observatory the planet of the mobile spins, drawn, and the little
+# dragon, hidden until the big round window comes into view, is drawn flying across it.
+set(F4P Main/Floor4/Rooms)
+dollhouse_e2e(floor4_props
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor4_props.json --out dumps
+  DUMP dumps/entered.json CHECKS
+    /activeScene == Floor4
+    "/nodes[${F4P}/Entry/Owl/Body/Eyes]/${LP_SR}/drawn" == true
+    "/nodes[${F4P}/Lab/ShyPlant/Pot]/${LP_SR}/drawn" == true
+    "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/active" == false)
+dollhouse_e2e_dump(floor4_props owl dumps/owl.json CHECKS
+  "/nodes[${F4P}/Entry/Owl]/components[PlayAnimRandomTime]/fields/lastAnimName" != \"\"
+  "/nodes[${F4P}/Entry/Owl/Body]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor4_props plant_tapped dumps/plant_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click)
+dollhouse_e2e_dump(floor4_props plant_shy dumps/plant_shy.json CHECKS
+  "/nodes[${F4P}/Lab/ShyPlant]/components[Floor_HanXiuCao]/fields/canClick" == false
+  "/nodes[${F4P}/Lab/ShyPlant/LeafR]/rot/2" > 200  "/nodes[${F4P}/Lab/ShyPlant/LeafR]/rot/2" < 320
+  "/nodes[${F4P}/Lab/ShyPlant/LeafR]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor4_props plant_open dumps/plant_open.json CHECKS
+  "/nodes[${F4P}/Lab/ShyPlant]/components[Floor_HanXiuCao]/fields/canClick" == true
+  "/nodes[${F4P}/Lab/ShyPlant/LeafR]/rot/2" > 5  "/nodes[${F4P}/Lab/ShyPlant/LeafR]/rot/2" < 25)
+dollhouse_e2e_dump(floor4_props observatory dumps/observatory.json CHECKS
+  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/${LP_SR}/drawn" == true
+  "/nodes[${F4P}/Observatory/WindowDragon]/components[Main_YiLong]/fields/canPlay" == false
+  "/nodes[${F4P}/Observatory/Mobile]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor4_props observatory_later dumps/observatory_later.json CHECKS
+  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/pos/0" > 39.6
+  "/nodes[${F4P}/Observatory/Mobile]/components[Rotate]/fields/angle/1" > 1320)
+dollhouse_e2e_dump(floor4_props observatory_night dumps/observatory_night.json CHECKS
+  "/nodes[Main/Floor4/Walls/BigWindow_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
