@@ -81,3 +81,33 @@ dollhouse_e2e_dump(floor4_props observatory_later dumps/observatory_later.json C
   "/nodes[${F4P}/Observatory/Mobile]/components[Rotate]/fields/angle/1" > 1320)
 dollhouse_e2e_dump(floor4_props observatory_night dumps/observatory_night.json CHECKS
   "/nodes[Main/Floor4/Walls/BigWindow_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
+
+# The Seaside Aquarium. The seagull on its post hops or flaps by itself within a few seconds, drawn; so
+# does the octopus in the aquarium, waving or squirting its ink; in the captain's cabin the parrot, still
+# until then, answers a tap with a click and one of its moves, drawn; the ship's wheel pulled round by a
+# finger from its top spoke to its right one turns a quarter clockwise and stays so, drawn, by day and
+# by night.
+set(F3P Main/Floor3/Rooms)
+dollhouse_e2e(floor3_props
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor3_props.json --out dumps
+  DUMP dumps/entered.json CHECKS
+    /activeScene == Floor3
+    "/nodes[${F3P}/Beach/GullPost/Seagull]/${LP_SR}/drawn" == true
+    "/nodes[${F3P}/Cabin/Parrot]/components[PlayAnimRandomTime]/fields/lastAnimName" == \"\")
+dollhouse_e2e_dump(floor3_props gull dumps/gull.json CHECKS
+  "/nodes[${F3P}/Beach/GullPost/Seagull]/components[PlayAnimRandomTime]/fields/lastAnimName" != \"\"
+  "/nodes[${F3P}/Beach/GullPost/Seagull]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor3_props octopus dumps/octopus.json CHECKS
+  "/nodes[${F3P}/Aquarium/Octopus/Body]/components[PlayAnimRandomTime]/fields/lastAnimName" != \"\"
+  "/nodes[${F3P}/Aquarium/Octopus/Body]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor3_props parrot_tapped dumps/parrot_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click)
+dollhouse_e2e_dump(floor3_props parrot dumps/parrot.json CHECKS
+  "/nodes[${F3P}/Cabin/Parrot]/components[PlayAnimRandomTime]/fields/lastAnimName" != \"\"
+  "/nodes[${F3P}/Cabin/Parrot/Body]/${LP_SR}/drawn" == true
+  "/nodes[${F3P}/Cabin/Parrot/Body/Wing]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor3_props wheel dumps/wheel.json CHECKS
+  "/nodes[${F3P}/Cabin/ShipWheel]/rot/2" ~=1 270  "/nodes[${F3P}/Cabin/ShipWheel]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor3_props cabin_night dumps/cabin_night.json CHECKS
+  "/nodes[${F3P}/Cabin/ShipWheel]/rot/2" ~=1 270  "/nodes[${F3P}/Cabin/Parrot/Body]/${LP_SR}/drawn" == true
+  "/nodes[Main/Floor3/Walls/Porthole_4/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
