@@ -111,3 +111,44 @@ dollhouse_e2e_dump(floor3_props wheel dumps/wheel.json CHECKS
 dollhouse_e2e_dump(floor3_props cabin_night dumps/cabin_night.json CHECKS
   "/nodes[${F3P}/Cabin/ShipWheel]/rot/2" ~=1 270  "/nodes[${F3P}/Cabin/Parrot/Body]/${LP_SR}/drawn" == true
   "/nodes[Main/Floor3/Walls/Porthole_4/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
+
+# The Sweet Cafe. The garden's flowers bloom anew at a tap with a click, their heads drawn turning; the
+# pink till rings with the coin sound and a sparkle drawn above it; in the nap room the barn doors slide
+# apart with the door sound onto the nook, drawn, and shut over it again; the star garland goes out star
+# by star with the light switch's click and lights again; by night the doors open the same way.
+set(F5P Main/Floor5/Rooms)
+set(F5_GARLAND ${F5P}/NapRoom/Garland)
+dollhouse_e2e(floor5_props
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor5_props.json --out dumps
+  DUMP dumps/entered.json CHECKS
+    /activeScene == Floor5
+    "/nodes[${F5P}/Garden/FlowerBed/Stem_1/Head]/${LP_SR}/drawn" == true
+    "/nodes[${F5P}/NapRoom/Cupboard/Opened]/active" == false)
+dollhouse_e2e_dump(floor5_props flowers_tapped dumps/flowers_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click)
+dollhouse_e2e_dump(floor5_props flowers dumps/flowers.json CHECKS
+  "/nodes[${F5P}/Garden/FlowerBed/Stem_1/Head]/rot/2" > 90
+  "/nodes[${F5P}/Garden/FlowerBed/Stem_3/Head]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor5_props till_tapped dumps/till_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/getCoin
+  "/nodes[Main/Sparkle]/components[ParticleSystem]/drawn" == true
+  "/nodes[Main/Sparkle]/pos/0" ~=0.01 10.4)
+dollhouse_e2e_dump(floor5_props cupboard_tapped dumps/cupboard_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/openDoor)
+dollhouse_e2e_dump(floor5_props cupboard_open dumps/cupboard_open.json CHECKS
+  "/nodes[${F5P}/NapRoom/Cupboard/Opened]/${LP_SR}/drawn" == true
+  "/nodes[${F5P}/NapRoom/Cupboard/LeftDoor]/localPos/0" ~= -1.75
+  "/nodes[${F5P}/NapRoom/Cupboard/RightDoor]/localPos/0" ~= 1.75)
+dollhouse_e2e_dump(floor5_props cupboard_shut dumps/cupboard_shut.json CHECKS
+  "/nodes[${F5P}/NapRoom/Cupboard/Opened]/active" == false
+  "/nodes[${F5P}/NapRoom/Cupboard/LeftDoor]/localPos/0" ~= -0.6
+  "/nodes[${F5P}/NapRoom/Cupboard/LeftDoor]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor5_props garland_going_out dumps/garland_going_out.json CHECKS
+  "/nodes[${F5_GARLAND}/Star_1/On]/active" == false  "/nodes[${F5_GARLAND}/Star_5/On]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor5_props garland_out dumps/garland_out.json CHECKS
+  "/nodes[${F5_GARLAND}/Star_7/On]/active" == false  "/nodes[${F5_GARLAND}/Star_5]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor5_props garland_lit dumps/garland_lit.json CHECKS
+  "/nodes[${F5_GARLAND}/Star_1/On]/${LP_SR}/drawn" == true  "/nodes[${F5_GARLAND}/Star_5/On]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor5_props nap_night dumps/nap_night.json CHECKS
+  "/nodes[Main/Floor5/Walls/Window_5/Night]/${LP_SR}/fields/color/3" ~=0.01 1
+  "/nodes[${F5P}/NapRoom/Cupboard/Opened]/${LP_SR}/drawn" == true)
