@@ -152,3 +152,42 @@ dollhouse_e2e_dump(floor5_props garland_lit dumps/garland_lit.json CHECKS
 dollhouse_e2e_dump(floor5_props nap_night dumps/nap_night.json CHECKS
   "/nodes[Main/Floor5/Walls/Window_5/Night]/${LP_SR}/fields/color/3" ~=0.01 1
   "/nodes[${F5P}/NapRoom/Cupboard/Opened]/${LP_SR}/drawn" == true)
+
+# The Space Lab, at 16:45 by the device clock. The robot clock's screen face shows "16:45", drawn, and a
+# tap makes it say the time ("now 4 40 5 pm") while its colon blinks; the lab's hologram table folds its
+# turning earth away and unfolds the moon, drawn, and after the last picture the earth again; the cart
+# pulled past the right end of its rail stops at that end with its wheels turned, and pulled back it
+# stands where the finger let go; the kitchen by night shows the clock still lit.
+set(F6P Main/Floor6/Rooms)
+set(F6_HOLO ${F6P}/Lab/HoloTable/Float)
+dollhouse_e2e(floor6_props
+  ARGS --headless --scene Main --clock 16:45 --script ${E2E_SCRIPTS}/floor6_props.json --out dumps
+  DUMP dumps/entered.json CHECKS
+    /activeScene == Floor6
+    "/nodes[${F6P}/Kitchen/RobotClock/Face]/components[TextRenderer]/fields/text" == 16:45
+    "/nodes[${F6P}/Kitchen/RobotClock/Face]/components[TextRenderer]/drawn" == true
+    "/nodes[${F6_HOLO}/Moon]/active" == false)
+dollhouse_e2e_dump(floor6_props clock_speaking dumps/clock_speaking.json CHECKS
+  "/nodes[${F6P}/Kitchen/RobotClock]/components[TellingTime]/fields/nowWord" == now
+  "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == time/en_sd_now)
+dollhouse_e2e_dump(floor6_props clock_said dumps/holo_moon.json CHECKS
+  "/nodes[${F6P}/Kitchen/RobotClock]/components[TellingTime]/fields/saidWords" == [\"now\",\"4\",\"40\",\"5\",\"pm\"])
+dollhouse_e2e_dump(floor6_props holo_earth dumps/holo_earth.json CHECKS
+  "/nodes[${F6_HOLO}/Earth]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor6_props holo_unfolding dumps/holo_unfolding.json CHECKS
+  "/nodes[${F6_HOLO}]/scale/1" < 0.9  "/nodes[${F6_HOLO}/Earth]/active" == false
+  "/nodes[${F6_HOLO}/Moon]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor6_props holo_moon dumps/holo_moon.json CHECKS
+  "/nodes[${F6_HOLO}]/scale" ~= [1,1,1]  "/nodes[${F6_HOLO}/Moon]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor6_props holo_back dumps/holo_back.json CHECKS
+  "/nodes[${F6_HOLO}/Earth]/${LP_SR}/drawn" == true  "/nodes[${F6_HOLO}/Ringed]/active" == false)
+dollhouse_e2e_dump(floor6_props cart_right dumps/cart_right.json CHECKS
+  "/nodes[${F6P}/Arcade/Cart]/pos" ~=0.01 [43.7,-4.3,-4.3]
+  "/nodes[${F6P}/Arcade/Cart/WheelL]/rot/2" ~=1 263  "/nodes[${F6P}/Arcade/Cart/WheelR]/rot/2" ~=1 263
+  "/nodes[${F6P}/Arcade/Cart/Body]/${LP_SR}/drawn" == true)
+dollhouse_e2e_drawn(floor6_props cart_on_rail ARGS on-top ${CMAKE_CURRENT_BINARY_DIR}/work/floor6_props/dumps/cart_right.json ${F6P}/Arcade/Cart/WheelL)
+dollhouse_e2e_dump(floor6_props cart_middle dumps/cart_middle.json CHECKS
+  "/nodes[${F6P}/Arcade/Cart]/pos/0" ~=0.05 39.0  "/nodes[${F6P}/Arcade/Cart]/pos/1" ~=0.01 -4.3)
+dollhouse_e2e_dump(floor6_props kitchen_night dumps/airlock_night.json CHECKS
+  "/nodes[Main/Floor6/Walls/Window_2/Night]/${LP_SR}/fields/color/3" ~=0.01 1
+  "/nodes[${F6P}/Kitchen/RobotClock/Face]/components[TextRenderer]/drawn" == true)
