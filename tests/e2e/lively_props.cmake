@@ -6,7 +6,9 @@ set(LP_CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
 # while it winks) and is itself again a second later, ready for the next; the candle ring above the
 # thrones puts its candles out one after another with the light switch's click and lights them again;
 # at night the candles burn over the dark hall; the chest of gold throws a shower of coins drawn over
-# the chest, gone three seconds later; the harp's note floats up, drawn, with a click.
+# the chest, gone three seconds later; a touch draws the curtains of one tall window shut over it
+# (drawn across the whole window) and the next opens them; the lattice shutters of the other slide shut
+# with their own sound and open again; the harp's note floats up, drawn, with a click.
 set(F2P Main/Floor2/Rooms)
 set(F2P_RUN ${CMAKE_CURRENT_BINARY_DIR}/work/floor2_props/dumps)
 set(CANDLE1 ${F2P}/Throne/Chandelier/Candle_1/On)
@@ -37,6 +39,21 @@ dollhouse_e2e_dump(floor2_props candles_lit dumps/candles_lit.json CHECKS
 dollhouse_e2e_dump(floor2_props throne_night dumps/throne_night.json CHECKS
   "/nodes[Main/Floor2/Walls/Window_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1
   "/nodes[${CANDLE1}]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props curtains_shut dumps/curtains_shut.json CHECKS
+  "/nodes[${F2P}/Throne/Curtains/CurtainL]/scale/0" ~= 1  "/nodes[${F2P}/Throne/Curtains/CurtainR]/scale/0" ~= 1
+  "/nodes[${F2P}/Throne/Curtains/CurtainL]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props curtains_over_window dumps/curtains_shut.json CHECKS
+  "/nodes[${F2P}/Throne/Curtains/CurtainL]/${LP_SR}/screenRect/0" <= 820
+  "/nodes[${F2P}/Throne/Curtains/CurtainR]/${LP_SR}/screenRect/0" >= 870
+  "/nodes[${F2P}/Throne/Curtains/CurtainR]/${LP_SR}/screenRect/2" >= 100)
+dollhouse_e2e_dump(floor2_props shutters_tapped dumps/shutters_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/flowerWindow)
+dollhouse_e2e_dump(floor2_props shutters_shut dumps/shutters_shut.json CHECKS
+  "/nodes[${F2P}/Throne/Shutters/LeftDoor]/localPos/0" ~= -0.4  "/nodes[${F2P}/Throne/Shutters/RightDoor]/localPos/0" ~= 0.4
+  "/nodes[${F2P}/Throne/Shutters/LeftDoor]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props windows_open dumps/windows_open.json CHECKS
+  "/nodes[${F2P}/Throne/Curtains/CurtainL]/scale/0" ~= 0.32
+  "/nodes[${F2P}/Throne/Shutters/LeftDoor]/localPos/0" ~= -1.25)
 dollhouse_e2e_dump(floor2_props coins dumps/coins.json CHECKS
   "/nodes[Main/CoinShower]/components[ParticleSystem]/drawn" == true
   "/nodes[Main/CoinShower]/components[ParticleSystem]/fields/sprite" == Floor2/coin)

@@ -586,6 +586,29 @@ def bleed():
                                     s("rect", GOLD, x=280, y=-10, width=30, height=1820, rx=8)])
 
 
+def curtain(stem, right):
+    """A crimson drape hung from its outer top corner, so that it gathers towards the window's side."""
+    w, h = 110, 390
+    folds = " ".join("M%d,30 C%d,150 %d,260 %d,384" % (x, x - 6, x + 6, x) for x in (30, 55, 80))
+    items = [s("path", CRIMSON, d="M6,10 L104,10 C100,140 108,260 100,384 L10,384 C2,260 12,140 6,10 Z"),
+             stroke(folds, darker(CRIMSON, 0.25), 3),
+             s("rect", GOLD, x=2, y=2, width=106, height=22, rx=8),
+             s("circle", GOLD, cx=8 if not right else 102, cy=250, r=12),
+             highlight(34, 120, 6, 60, 0, 0.3)]
+    if right:
+        items = ['<g transform="translate(%d 0) scale(-1 1)">' % w] + items + ["</g>"]
+    write(stem, w, h, items, '{"pivot": [%g, 1.0]}' % (1.0 if right else 0.0))
+
+
+def shutter():
+    """One gold lattice shutter, 0.8 x 3.6, drawn over the window's height."""
+    w, h = 80, 360
+    lattice = " ".join("M10,%d L70,%d M70,%d L10,%d" % (y, y + 60, y, y + 60) for y in range(20, 320, 60))
+    write("shutter", w, h, [s("rect", GOLD, x=4, y=4, width=72, height=352, rx=10),
+                            s("rect", "#7A4A9A", x=12, y=14, width=56, height=332, rx=6),
+                            stroke(lattice, GOLD, 5), highlight(18, 40, 4, 30, 0, 0.4)])
+
+
 def main():
     bleed()
     draw_tiles()
@@ -617,6 +640,9 @@ def main():
     chandelier()
     chandelier_flame(True)
     chandelier_flame(False)
+    curtain("curtain_l", False)
+    curtain("curtain_r", True)
+    shutter()
     hat_stand()
     clothes_rail()
     hearth()
