@@ -7,7 +7,7 @@ first visit loads once shows in every round alike.
     bench/scripts/tour_memory.py [--rounds 5] [--game build/release/dollhouse] [--limit 0.10] [--content DIR]
 
 writes the tour's script into a temporary folder, plays it headless and reads the process's peak RSS
-(VmHWM) as each round ends, while the game waits in the building. Prints one line per round and fails
+(VmHWM, and the resident memory of the moment) as each round ends, while the game waits in the building. Prints one line per round and fails
 (exit 1) when the last round's peak is more than LIMIT (a share) above the first round's.
 """
 import argparse
@@ -39,12 +39,15 @@ def tour(rounds):
     return {"comment": "written by tour_memory.py", "steps": steps}
 
 
-def peak_kb(pid):
+def memory_kb(pid):
+    """The process's peak and current resident memory, in KB."""
+    found = {}
     with open("/proc/%d/status" % pid) as f:
         for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
+            key = line.split(":")[0]
+            if key in ("VmHWM", "VmRSS"):
+                found[key] = int(line.split()[1])
+    return found.get("VmHWM", 0), found.get("VmRSS", 0)
 
 
 def main():
@@ -69,8 +72,10 @@ def main():
         peaks = []
         while game.poll() is None and len(peaks) < args.rounds:
             if os.path.exists(os.path.join(out, "round_%d.json" % (len(peaks) + 1))):
-                peaks.append(peak_kb(game.pid))
-                print("round %d: peak RSS %.1f MB" % (len(peaks), peaks[-1] / 1024), flush=True)
+                peak, now = memory_kb(game.pid)
+                peaks.append(peak)
+                print("round %d: peak RSS %.1f MB, resident now %.1f MB" % (len(peaks), peak / 1024, now / 1024),
+                      flush=True)
             time.sleep(0.05)
         stats = game.communicate()[0].strip().splitlines()
         if game.returncode != 0 or len(peaks) < args.rounds:
