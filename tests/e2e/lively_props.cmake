@@ -6,7 +6,8 @@ set(LP_CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
 # while it winks) and is itself again a second later, ready for the next; the candle ring above the
 # thrones puts its candles out one after another with the light switch's click and lights them again;
 # at night the candles burn over the dark hall; the chest of gold throws a shower of coins drawn over
-# the chest, gone three seconds later; a touch draws the curtains of one tall window shut over it
+# the chest, gone three seconds later; the grapes held to the stone dragon's mouth over the banquet are
+# gobbled in a puff of smoke with its munch and come back on the table; a touch draws the curtains of one tall window shut over it
 # (drawn across the whole window) and the next opens them; the lattice shutters of the other slide shut
 # with their own sound and open again; the harp's note floats up, drawn, with a click.
 set(F2P Main/Floor2/Rooms)
@@ -58,6 +59,13 @@ dollhouse_e2e_dump(floor2_props coins dumps/coins.json CHECKS
   "/nodes[Main/CoinShower]/components[ParticleSystem]/drawn" == true
   "/nodes[Main/CoinShower]/components[ParticleSystem]/fields/sprite" == Floor2/coin)
 dollhouse_e2e_dump(floor2_props coins_gone dumps/coins_gone.json CHECKS "/nodes[Main/CoinShower]" absent)
+dollhouse_e2e_dump(floor2_props dragon_eats dumps/dragon_eats.json CHECKS
+  "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" == Sounds/CEEat
+  "/nodes[Main/Floor2/Grapes]/scale/0" < 0.9
+  "/nodes[Main/Floor2/Smoke_Food]/components[ParticleSystem]/drawn" == true
+  "/nodes[${F2P}/Banquet/StoneDragon]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor2_props grapes_back dumps/grapes_back.json CHECKS
+  "/nodes[Main/Floor2/Grapes]" absent  "/nodes[${F2P}/Banquet/Table/Grapes]/pos/0" ~=0.01 47.45)
 dollhouse_e2e_dump(floor2_props harp_tapped dumps/harp_tapped.json CHECKS
   "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click)
 dollhouse_e2e_dump(floor2_props harp dumps/harp.json CHECKS

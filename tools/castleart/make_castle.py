@@ -609,6 +609,24 @@ def shutter():
                             stroke(lattice, GOLD, 5), highlight(18, 40, 4, 30, 0, 0.4)])
 
 
+def stone_dragon():
+    """A green stone dragon's head mounted on the banquet wall, its jaws wide open over a shell basin."""
+    w, h = 200, 180
+    jade, dark = "#5FA37A", "#3F7A58"
+    write("stone_dragon", w, h, [
+        s("path", jade, d="M40,60 L18,18 L62,46 Z"), s("path", jade, d="M160,60 L182,18 L138,46 Z"),
+        s("path", jade, d="M30,110 C20,50 70,24 100,24 C130,24 180,50 170,110 C166,124 150,130 140,128 "
+                          "L60,128 C50,130 34,124 30,110 Z"),
+        s("path", "#7A2431", d="M56,112 C70,96 130,96 144,112 C134,150 66,150 56,112 Z"),
+        s("path", IVORY, d="M62,108 L70,120 L78,106 L88,120 L96,104 L104,120 L112,104 L120,120 L130,106 L138,112"),
+        s("path", jade, d="M50,140 C60,118 140,118 150,140 C140,160 60,160 50,140 Z"),
+        s("circle", GOLD, cx=72, cy=70, r=11), s("circle", GOLD, cx=128, cy=70, r=11),
+        flat("circle", "#2E4A3A", cx=74, cy=70, r=5), flat("circle", "#2E4A3A", cx=130, cy=70, r=5),
+        stroke("M86,48 C94,42 106,42 114,48", dark, 4),
+        s("path", "#C9BFD6", d="M40,162 C60,150 140,150 160,162 C150,178 50,178 40,162 Z"),
+        highlight(70, 40, 16, 6, -10, 0.45)])
+
+
 def main():
     bleed()
     draw_tiles()
@@ -643,6 +661,7 @@ def main():
     curtain("curtain_l", False)
     curtain("curtain_r", True)
     shutter()
+    stone_dragon()
     hat_stand()
     clothes_rail()
     hearth()
