@@ -75,7 +75,8 @@ dollhouse_e2e_dump(floor2_props harp dumps/harp.json CHECKS
 
 # The Wizard Tower. The owl at the entry hoots or looks about by itself within a few seconds, its eyes
 # drawn; the shy plant folds its leaves at a tap with a click, is deaf to a second tap while folded and
-# stands open again afterwards; in the observatory the planet of the mobile spins, drawn, and the little
+# stands open again afterwards; the library's firefly lantern dims at a tap with a click, its glow gone and
+# its fireflies faint, and glows again at the next; in the observatory the planet of the mobile spins, drawn, and the little
 # dragon, hidden until the big round window comes into view, is drawn flying across it.
 set(F4P Main/Floor4/Rooms)
 dollhouse_e2e(floor4_props
@@ -97,12 +98,26 @@ dollhouse_e2e_dump(floor4_props plant_shy dumps/plant_shy.json CHECKS
 dollhouse_e2e_dump(floor4_props plant_open dumps/plant_open.json CHECKS
   "/nodes[${F4P}/Lab/ShyPlant]/components[Floor_HanXiuCao]/fields/canClick" == true
   "/nodes[${F4P}/Lab/ShyPlant/LeafR]/rot/2" > 5  "/nodes[${F4P}/Lab/ShyPlant/LeafR]/rot/2" < 25)
+set(F4_LANTERN ${F4P}/Library/FireflyLantern)
+dollhouse_e2e_dump(floor4_props library dumps/library.json CHECKS
+  "/nodes[${F4_LANTERN}/Glow]/${LP_SR}/drawn" == true  "/nodes[${F4_LANTERN}/Glow]/${LP_SR}/fields/color/3" ~= 1)
+dollhouse_e2e_dump(floor4_props lantern_tapped dumps/lantern_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click
+  "/nodes[${F4_LANTERN}]/components[OpenLightDB]/fields/isOpen" == false)
+dollhouse_e2e_dump(floor4_props lantern_dark dumps/lantern_dark.json CHECKS
+  "/nodes[${F4_LANTERN}/Glow]/${LP_SR}/drawn" == false
+  "/nodes[${F4_LANTERN}/Firefly_1]/${LP_SR}/fields/color/3" < 0.3
+  "/nodes[${F4_LANTERN}/Jar]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor4_props lantern_lit dumps/lantern_lit.json CHECKS
+  "/nodes[${F4_LANTERN}]/components[OpenLightDB]/fields/isOpen" == true
+  "/nodes[${F4_LANTERN}/Glow]/${LP_SR}/drawn" == true  "/nodes[${F4_LANTERN}/Firefly_1]/${LP_SR}/fields/color/3" ~= 1)
 dollhouse_e2e_dump(floor4_props observatory dumps/observatory.json CHECKS
   "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/${LP_SR}/drawn" == true
   "/nodes[${F4P}/Observatory/WindowDragon]/components[Main_YiLong]/fields/canPlay" == false
+  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/localPos/0" < -1.0
   "/nodes[${F4P}/Observatory/Mobile]/${LP_SR}/drawn" == true)
 dollhouse_e2e_dump(floor4_props observatory_later dumps/observatory_later.json CHECKS
-  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/pos/0" > 39.6
+  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/localPos/0" > -1.2
   "/nodes[${F4P}/Observatory/Mobile]/components[Rotate]/fields/angle/1" > 1320)
 dollhouse_e2e_dump(floor4_props observatory_night dumps/observatory_night.json CHECKS
   "/nodes[Main/Floor4/Walls/BigWindow_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1)

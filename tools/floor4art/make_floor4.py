@@ -568,6 +568,25 @@ def window_dragon():
     return svg(140, 80, body)
 
 
+def firefly_lantern():
+    """A glass jar lantern on a brass chain; its fireflies and glow are pictures of their own."""
+    body = ['<path d="M50,0 V30" stroke="%s" stroke-width="4"/>' % GOLD,
+            rect(26, 28, 48, 14, GOLD, rx=6),
+            '<path d="M22,44 Q14,90 26,128 L74,128 Q86,90 78,44 Z" fill="#E8F6F3" fill-opacity="0.35" stroke="%s" '
+            'stroke-width="%d"/>' % (outline(POTION), LINE),
+            rect(22, 124, 56, 12, GOLD, rx=6), shine(34, 60, 5, 20, 0.5)]
+    return svg(100, 140, body)
+
+
+def firefly():
+    return svg(24, 24, ['<circle cx="12" cy="12" r="11" fill="%s" opacity="0.35"/>' % GOLD,
+                        '<circle cx="12" cy="12" r="5" fill="#FFF6B0"/>'])
+
+
+def lantern_glow():
+    return svg(240, 240, ['<circle cx="120" cy="120" r="120" fill="url(#lg)"/>'], defs=glow("lg", GOLD))
+
+
 def main():
     write("bin", bin_pot())
     write("Gaizi", bin_lid(), pivot=(0.08, 0.2))
@@ -625,6 +644,9 @@ def main():
     write("shy_leaf", shy_leaf(), pivot=(0.0, 0.5))
     write("mobile_planet", mobile(), pivot=(0.5, 1.0))
     write("window_dragon", window_dragon())
+    write("firefly_lantern", firefly_lantern())
+    write("firefly", firefly())
+    write("lantern_glow", lantern_glow())
 
 
 if __name__ == "__main__":
