@@ -195,7 +195,9 @@ dollhouse_e2e_dump(floor5_props nap_night dumps/nap_night.json CHECKS
 
 # The Space Lab, at 16:45 by the device clock. The robot clock's screen face shows "16:45", drawn, and a
 # tap makes it say the time ("now 4 40 5 pm") while its colon blinks; the lab's hologram table folds its
-# turning earth away and unfolds the moon, drawn, and after the last picture the earth again; the cart
+# turning earth away and unfolds the moon, drawn, and after the last picture the earth again; the crane's
+# arm pulled down by its far end swings down while its hook hangs level (the view stays put), and pulled
+# on it stops at 40 degrees; the cart
 # pulled past the right end of its rail stops at that end with its wheels turned, and pulled back it
 # stands where the finger let go; the kitchen by night shows the clock still lit.
 set(F6P Main/Floor6/Rooms)
@@ -221,6 +223,13 @@ dollhouse_e2e_dump(floor6_props holo_moon dumps/holo_moon.json CHECKS
   "/nodes[${F6_HOLO}]/scale" ~= [1,1,1]  "/nodes[${F6_HOLO}/Moon]/${LP_SR}/drawn" == true)
 dollhouse_e2e_dump(floor6_props holo_back dumps/holo_back.json CHECKS
   "/nodes[${F6_HOLO}/Earth]/${LP_SR}/drawn" == true  "/nodes[${F6_HOLO}/Ringed]/active" == false)
+set(F6_CRANE ${F6P}/Lab/Crane/Arm)
+dollhouse_e2e_dump(floor6_props crane_down dumps/crane_down.json CHECKS
+  "/nodes[${F6_CRANE}]/rot/2" ~=1 35.7  "/nodes[${F6_CRANE}/Hook]/rot/2" ~=1 324.3
+  "/nodes[${F6_CRANE}/Hook]/pos/1" < 3.2  "/nodes[${F6_CRANE}/Hook]/${LP_SR}/drawn" == true
+  /camera/pos/0 ~=0.01 25.6)
+dollhouse_e2e_dump(floor6_props crane_stop dumps/crane_stop.json CHECKS
+  "/nodes[${F6_CRANE}]/rot/2" ~=0.01 40  "/nodes[${F6_CRANE}/Hook]/rot/2" ~=0.01 320)
 dollhouse_e2e_dump(floor6_props cart_right dumps/cart_right.json CHECKS
   "/nodes[${F6P}/Arcade/Cart]/pos" ~=0.01 [43.7,-4.3,-4.3]
   "/nodes[${F6P}/Arcade/Cart/WheelL]/rot/2" ~=1 263  "/nodes[${F6P}/Arcade/Cart/WheelR]/rot/2" ~=1 263

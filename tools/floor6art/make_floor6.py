@@ -425,6 +425,33 @@ def holo(name, kind):
     return svg(120, 120, body)
 
 
+YELLOW = "#FACC15"
+
+
+def crane_mount():
+    """The crane's mount under the ceiling: a steel plate and a round motor the arm turns on."""
+    return svg(90, 70, [rect(4, 2, 82, 16, STEEL, rx=6), rect(30, 14, 30, 20, SILVER, rx=6), circle(45, 44, 22, SILVER),
+                        circle(45, 44, 9, CYAN, line=3)])
+
+
+def crane_arm():
+    """A yellow lattice beam, drawn from its far end on the left to its pivot on the right."""
+    body = [rect(4, 10, 212, 28, YELLOW, rx=10)]
+    body += ['<path d="M%d,14 L%d,34 M%d,34 L%d,14" stroke="%s" stroke-width="4"/>' % (x, x + 20, x + 20, x + 40,
+                                                                                        outline(YELLOW))
+             for x in range(14, 190, 40)]
+    body += [circle(200, 24, 10, SILVER, line=3), shine(20, 14, 60, 5)]
+    return svg(220, 48, body)
+
+
+def crane_hook():
+    """The cable and red hook hanging from the arm's far end; it hangs from its top."""
+    return svg(50, 120, ['<path d="M25,0 V70" stroke="%s" stroke-width="4"/>' % STEEL,
+                         rect(12, 66, 26, 16, SILVER, rx=5),
+                         '<path d="M25,82 V96 C25,116 6,116 6,100" fill="none" stroke="%s" stroke-width="8" '
+                         'stroke-linecap="round"/>' % "#EF4444"])
+
+
 def main():
     wall("bg_1", CYAN)
     wall("bg_2", LIME)
@@ -466,6 +493,9 @@ def main():
     write("cart_wheel", cart_wheel())
     write("cart_rail", cart_rail())
     write("robot_clock", robot_clock())
+    write("crane_mount", crane_mount())
+    write("crane_arm", crane_arm(), pivot=[0.91, 0.5])
+    write("crane_hook", crane_hook(), pivot=[0.5, 1.0])
     write("holo_table", holo_table(), pivot=[0.5, 0.0])
     for kind in ("earth", "moon", "ringed"):
         write("holo_" + kind, holo("holo_" + kind, kind))
