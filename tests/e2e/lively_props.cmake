@@ -153,7 +153,8 @@ dollhouse_e2e_dump(floor3_props cabin_night dumps/cabin_night.json CHECKS
   "/nodes[Main/Floor3/Walls/Porthole_4/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
 
 # The Sweet Cafe. The garden's flowers bloom anew at a tap with a click, their heads drawn turning; the
-# pink till rings with the coin sound and a sparkle drawn above it; in the nap room the barn doors slide
+# pink till rings with the coin sound and a sparkle drawn above it; the blender whirrs and whirls its
+# fruit, drawn, and stands still again; in the nap room the barn doors slide
 # apart with the door sound onto the nook, drawn, and shut over it again; the star garland goes out star
 # by star with the light switch's click and lights again; by night the doors open the same way.
 set(F5P Main/Floor5/Rooms)
@@ -173,6 +174,13 @@ dollhouse_e2e_dump(floor5_props till_tapped dumps/till_tapped.json CHECKS
   "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/getCoin
   "/nodes[Main/Sparkle]/components[ParticleSystem]/drawn" == true
   "/nodes[Main/Sparkle]/pos/0" ~=0.01 10.4)
+dollhouse_e2e_dump(floor5_props blender_tapped dumps/blender_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}[2]]/components[AudioSource]/fields/clip" == Sounds/makeJuice)
+dollhouse_e2e_dump(floor5_props blending dumps/blending.json CHECKS
+  "/nodes[${F5P}/Cafe/Blender/Jar/Fruit]/rot/2" > 30  "/nodes[${F5P}/Cafe/Blender/Jar/Fruit]/scale/0" < 0.9
+  "/nodes[${F5P}/Cafe/Blender/Jar/Fruit]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor5_props blended dumps/blended.json CHECKS
+  "/nodes[${F5P}/Cafe/Blender/Jar/Fruit]/scale/0" ~= 1  "/nodes[${F5P}/Cafe/Blender/Jar]/localPos/0" ~= 0)
 dollhouse_e2e_dump(floor5_props cupboard_tapped dumps/cupboard_tapped.json CHECKS
   "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/openDoor)
 dollhouse_e2e_dump(floor5_props cupboard_open dumps/cupboard_open.json CHECKS

@@ -270,6 +270,19 @@ def star_d(cx, cy, ro, ri, n=5):
     return "M" + " L".join(pts) + " Z"
 
 
+def blender_props():
+    """The café's blender: a pink base and a glass jar whose fruit pieces whirl while it blends."""
+    save("blender_base", 80, 50, [p("rect", ROSE, x=6, y=6, width=68, height=40, rx=12),
+                                  p("circle", BUTTER, cx=26, cy=26, r=7), p("circle", WHITE, cx=54, cy=26, r=7)],
+         pivot=(0.5, 0.0))
+    save("blender_jar", 80, 110, [el("path", d="M14,10 L66,10 L60,104 L20,104 Z", fill="#EAF6FF", opacity=0.6,
+                                     stroke=outline(BLUE), stroke_width=PROP, stroke_linejoin="round"),
+                                  p("rect", ROSE, x=8, y=2, width=64, height=14, rx=6), highlight(26, 40, 4, 20)],
+         pivot=(0.5, 0.0))
+    save("blender_fruit", 50, 50, [p("circle", "#FF6B6B", cx=16, cy=18, r=9), p("circle", "#FFD166", cx=34, cy=16, r=8),
+                                   p("circle", LEAF, cx=26, cy=34, r=9)])
+
+
 def bleeds():
     """Brick above the ceiling and below the floor's front edge, for screens taller than 16:9."""
     brick = WALL["out"]
@@ -291,3 +304,4 @@ if __name__ == "__main__":
     props()
     nap_props()
     garden_props()
+    blender_props()

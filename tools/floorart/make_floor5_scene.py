@@ -172,6 +172,7 @@ def cafe(cx):
                 node("WaterColl", [0.3, -0.25], [{"type": "BoxCollider2D", "size": [0.3, 0.8], "enabled": False}], layer=2)])
     return [
         counter, case, juice,
+        blender([-1.2, -0.64, -2.8]),
         node("Till", [-6.6, -1.05, -2.9], [sprite("Floor5/till", -24), {"type": "BoxCollider2D", "size": [1.1, 0.9]},
                                             {"type": "ClickToCreateEffect", "effect": "Effect/Sparkle", "soundType": "getCoin",
                                              "createPoint": "Rooms/Cafe/Till/CoinPoint"}],
@@ -181,6 +182,16 @@ def cafe(cx):
         table("TableRight", [6.6, -2.75, -3.2], [cup("MugBlue", [0.3, 0.38, -2.5], "mug_blue")]),
         chair("ChairRight1", [5.6, -2.9, -3.4]), chair("ChairRight2", [7.6, -2.9, -3.4]),
         node("ChefHanger", [-7.8, 0.4], None, [hanger("Chef", [0, -0.6, -0.5], "chef")])]
+
+
+def blender(pos):
+    """A blender on top of the cake case that whirls its fruit at a tap, with its own whirr."""
+    return node("Blender", pos, [{"type": "BoxCollider2D", "offset": [0, 0.7], "size": [0.9, 1.4]},
+                                 {"type": "PlayAnimRandom_Click", "animNames": ["blend"], "soundType": ["makeJuice"]},
+                                 {"type": "Armature", "data": "Anim/blender"}],
+                [node("Base", None, [sprite("Floor5/blender_base", -26)]),
+                 node("Jar", [0, 0.45], [sprite("Floor5/blender_jar", -27)],
+                      [node("Fruit", [0, 0.4], [sprite("Floor5/blender_fruit", -28)])])])
 
 
 def playroom(cx):
