@@ -14,6 +14,7 @@
 #include "app/FurnitureInvariant.h"
 #include "app/OutfitLedger.h"
 #include "app/OutlineInvariant.h"
+#include "app/PropInvariants.h"
 #include "app/SwimInvariant.h"
 #include "app/WearInvariants.h"
 #include "audio/AudioManager.h"
@@ -831,6 +832,7 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = FurniturePlaces(runtime);
   if (!found) found = HungOutfitsKept(runtime);
   if (!found) found = FishInWater(runtime);
+  if (!found) found = PropStates(runtime);
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
   if (!found) found = std::move(outfitBreak);

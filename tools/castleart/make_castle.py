@@ -434,7 +434,7 @@ def coin():
                            highlight(10, 10, 3, 2, -20, 0.6)])
 
 
-def portrait(stem, fur, mane):
+def portrait(stem, fur, mane, wink=False):
     w, h = 130, 150
     items = [s("rect", GOLD, x=4, y=4, width=122, height=142, rx=16),
              s("rect", "#3E2C5A", x=18, y=18, width=94, height=114, rx=10)]
@@ -442,7 +442,9 @@ def portrait(stem, fur, mane):
         items.append(s("circle", mane, cx=65, cy=70, r=34))
     items += [s("circle", fur, cx=65, cy=72, r=24),
               s("path", GOLD, d="M45,44 L50,28 L58,38 L65,24 L72,38 L80,28 L85,44 Z"),
-              flat("circle", "#4A2C1A", cx=57, cy=70, r=3), flat("circle", "#4A2C1A", cx=73, cy=70, r=3),
+              (stroke("M52,70 C55,74 59,74 62,70", "#4A2C1A", 3) if wink
+               else flat("circle", "#4A2C1A", cx=57, cy=70, r=3)),
+              flat("circle", "#4A2C1A", cx=73, cy=70, r=3),
               stroke("M58,82 C62,86 68,86 72,82", "#7A3B22", 3),
               s("path", CRIMSON, d="M36,132 C40,104 90,104 94,132 Z"),
               highlight(30, 30, 8, 4, 0, 0.5)]
@@ -497,12 +499,50 @@ def candle_glow():
         '<ellipse cx="130" cy="110" rx="130" ry="110" fill="url(#g)"/>'])
 
 
+HARP_STRINGS = " ".join("M%g,%g V%g" % (30 + i * 12, 40 + i * 6, 160 - i * 14) for i in range(6))
+
+
 def harp():
-    write("harp", 120, 180, [
-        s("path", GOLD, d="M20,170 L20,30 C20,10 50,6 70,30 C90,54 100,40 108,20 L112,24 C106,70 70,130 30,170 Z"),
-        stroke(" ".join("M%g,%g V%g" % (30 + i * 12, 40 + i * 6, 160 - i * 14) for i in range(6)), IVORY, 3),
-        s("rect", GOLD, x=10, y=164, width=60, height=14, rx=7),
-        highlight(28, 40, 4, 14, 0, 0.5)])
+    frame = [s("path", GOLD, d="M20,170 L20,30 C20,10 50,6 70,30 C90,54 100,40 108,20 L112,24 C106,70 70,130 30,170 Z")]
+    base = [s("rect", GOLD, x=10, y=164, width=60, height=14, rx=7), highlight(28, 40, 4, 14, 0, 0.5)]
+    write("harp", 120, 180, frame + [stroke(HARP_STRINGS, IVORY, 3)] + base)
+    # The plucked look: the frame alone, with the strings drawn on their own node that shivers.
+    write("harp_frame", 120, 180, frame + base)
+    write("harp_strings", 120, 180, [stroke(HARP_STRINGS, IVORY, 3)])
+
+
+def music_note():
+    """A gold quaver that floats up from the harp while it plays."""
+    write("music_note", 44, 56, [
+        s("path", GOLD, d="M16,44 L16,8 L38,4 L38,14 L22,17 L22,44 Z"),
+        s("ellipse", GOLD, cx=12, cy=45, rx=9, ry=7),
+        highlight(10, 42, 3, 2, -20, 0.6)])
+
+
+def chandelier():
+    """A gold ring of eight candles hung on chains from the ceiling beam; the flames are their own sprite."""
+    w, h = 420, 190
+    items = [stroke("M60,120 L210,6 L360,120", GOLD, 4), s("circle", GOLD, cx=210, cy=8, r=8)]
+    items.append(s("ellipse", GOLD, cx=210, cy=140, rx=190, ry=26, fill_opacity="0"))
+    items.append(s("path", GOLD, d="M180,150 C190,186 230,186 240,150 Z"))
+    for i in range(8):
+        x = 30 + i * 360 / 7
+        items.append(s("rect", IVORY, x=x - 7, y=96, width=14, height=40, rx=5))
+        items.append(s("rect", GOLD, x=x - 12, y=132, width=24, height=10, rx=5))
+    items.append(highlight(120, 130, 30, 4, 0, 0.5))
+    write("chandelier", w, h, items)
+
+
+def chandelier_flame(lit):
+    if lit:
+        write("chandelier_flame", 40, 56, [
+            '<defs><radialGradient id="h"><stop offset="0" stop-color="#FFE3A0" stop-opacity="0.8"/>'
+            '<stop offset="1" stop-color="#FFE3A0" stop-opacity="0"/></radialGradient></defs>',
+            '<ellipse cx="20" cy="30" rx="20" ry="26" fill="url(#h)"/>',
+            s("path", "#F4803C", d="M20,44 C10,34 18,22 20,12 C26,22 30,34 20,44 Z"),
+            flat("path", "#FFE08A", d="M20,42 C15,36 19,30 20,24 C23,30 25,36 20,42 Z")])
+    else:
+        write("chandelier_wick", 40, 56, [stroke("M20,44 C18,40 22,38 20,34", "#4A2C1A", 3)])
 
 
 def rug():
@@ -546,6 +586,47 @@ def bleed():
                                     s("rect", GOLD, x=280, y=-10, width=30, height=1820, rx=8)])
 
 
+def curtain(stem, right):
+    """A crimson drape hung from its outer top corner, so that it gathers towards the window's side."""
+    w, h = 110, 390
+    folds = " ".join("M%d,30 C%d,150 %d,260 %d,384" % (x, x - 6, x + 6, x) for x in (30, 55, 80))
+    items = [s("path", CRIMSON, d="M6,10 L104,10 C100,140 108,260 100,384 L10,384 C2,260 12,140 6,10 Z"),
+             stroke(folds, darker(CRIMSON, 0.25), 3),
+             s("rect", GOLD, x=2, y=2, width=106, height=22, rx=8),
+             s("circle", GOLD, cx=8 if not right else 102, cy=250, r=12),
+             highlight(34, 120, 6, 60, 0, 0.3)]
+    if right:
+        items = ['<g transform="translate(%d 0) scale(-1 1)">' % w] + items + ["</g>"]
+    write(stem, w, h, items, '{"pivot": [%g, 1.0]}' % (1.0 if right else 0.0))
+
+
+def shutter():
+    """One gold lattice shutter, 0.8 x 3.6, drawn over the window's height."""
+    w, h = 80, 360
+    lattice = " ".join("M10,%d L70,%d M70,%d L10,%d" % (y, y + 60, y, y + 60) for y in range(20, 320, 60))
+    write("shutter", w, h, [s("rect", GOLD, x=4, y=4, width=72, height=352, rx=10),
+                            s("rect", "#7A4A9A", x=12, y=14, width=56, height=332, rx=6),
+                            stroke(lattice, GOLD, 5), highlight(18, 40, 4, 30, 0, 0.4)])
+
+
+def stone_dragon():
+    """A green stone dragon's head mounted on the banquet wall, its jaws wide open over a shell basin."""
+    w, h = 200, 180
+    jade, dark = "#5FA37A", "#3F7A58"
+    write("stone_dragon", w, h, [
+        s("path", jade, d="M40,60 L18,18 L62,46 Z"), s("path", jade, d="M160,60 L182,18 L138,46 Z"),
+        s("path", jade, d="M30,110 C20,50 70,24 100,24 C130,24 180,50 170,110 C166,124 150,130 140,128 "
+                          "L60,128 C50,130 34,124 30,110 Z"),
+        s("path", "#7A2431", d="M56,112 C70,96 130,96 144,112 C134,150 66,150 56,112 Z"),
+        s("path", IVORY, d="M62,108 L70,120 L78,106 L88,120 L96,104 L104,120 L112,104 L120,120 L130,106 L138,112"),
+        s("path", jade, d="M50,140 C60,118 140,118 150,140 C140,160 60,160 50,140 Z"),
+        s("circle", GOLD, cx=72, cy=70, r=11), s("circle", GOLD, cx=128, cy=70, r=11),
+        flat("circle", "#2E4A3A", cx=74, cy=70, r=5), flat("circle", "#2E4A3A", cx=130, cy=70, r=5),
+        stroke("M86,48 C94,42 106,42 114,48", dark, 4),
+        s("path", "#C9BFD6", d="M40,162 C60,150 140,150 160,162 C150,178 50,178 40,162 Z"),
+        highlight(70, 40, 16, 6, -10, 0.45)])
+
+
 def main():
     bleed()
     draw_tiles()
@@ -572,6 +653,15 @@ def main():
     coin()
     portrait("portrait_lion", "#E9B44C", "#B5651D")
     portrait("portrait_queen", "#F5F0E1", None)
+    portrait("portrait_lion_wink", "#E9B44C", "#B5651D", wink=True)
+    music_note()
+    chandelier()
+    chandelier_flame(True)
+    chandelier_flame(False)
+    curtain("curtain_l", False)
+    curtain("curtain_r", True)
+    shutter()
+    stone_dragon()
     hat_stand()
     clothes_rail()
     hearth()

@@ -503,6 +503,90 @@ def bin_lid():
     return svg(74, 20, body)
 
 
+def owl_body():
+    """A round grey owl on a little perch bar; its eyes are their own picture, so that they blink."""
+    body = [rect(4, 96, 92, 12, WOOD, rx=6),
+            path("M20,40 Q16,96 50,98 Q84,96 80,40 Q80,10 50,10 Q20,10 20,40 Z", "#8E8AA6"),
+            path("M22,20 L30,2 L40,14 Z", "#8E8AA6"), path("M78,20 L70,2 L60,14 Z", "#8E8AA6"),
+            path("M32,62 Q50,92 68,62 Q50,70 32,62 Z", "#C9C4DA"),
+            path("M46,48 L54,48 L50,58 Z", GOLD),
+            path("M36,96 l4,-8 l4,8 Z", GOLD), path("M56,96 l4,-8 l4,8 Z", GOLD),
+            shine(34, 30, 6, 10, 0.35)]
+    return svg(100, 110, body)
+
+
+def owl_eyes(closed):
+    if closed:
+        body = ['<path d="M28,38 Q38,46 48,38 M52,38 Q62,46 72,38" fill="none" stroke="%s" stroke-width="5" '
+                'stroke-linecap="round"/>' % NIGHT]
+    else:
+        body = ['<circle cx="38" cy="36" r="11" %s/>' % line_attrs("#FFF6D8"),
+                '<circle cx="62" cy="36" r="11" %s/>' % line_attrs("#FFF6D8"),
+                '<circle cx="40" cy="37" r="5" fill="%s"/>' % NIGHT, '<circle cx="60" cy="37" r="5" fill="%s"/>' % NIGHT]
+    return svg(100, 110, body)
+
+
+def shy_pot():
+    body = [path("M8,10 L72,10 L64,58 L16,58 Z", "#C86B4A"), rect(2, 2, 76, 14, "#D98463", rx=6),
+            shine(20, 30, 4, 10, 0.3)]
+    return svg(80, 60, body)
+
+
+def shy_stem():
+    return svg(20, 90, ['<path d="M10,90 Q6,50 10,4" fill="none" stroke="%s" stroke-width="6" '
+                        'stroke-linecap="round"/>' % "#3F8A4E"])
+
+
+def shy_leaf():
+    """One frond of little paired leaflets, drawn from its foot at the left."""
+    body = ['<path d="M2,20 Q50,10 96,18" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
+            % "#3F8A4E"]
+    for i in range(5):
+        x = 16 + i * 17
+        body.append(ellipse(x, 10, 7, 5, "#6CC36E"))
+        body.append(ellipse(x + 4, 27, 7, 5, "#6CC36E"))
+    return svg(100, 40, body)
+
+
+def mobile():
+    """The ringed planet of the observatory's mobile, hung on a thread."""
+    body = ['<path d="M70,0 V44" stroke="%s" stroke-width="3"/>' % GOLD,
+            ellipse(70, 90, 40, 40, "#E3A16F"),
+            flat("M36,80 Q70,70 104,80 L104,88 Q70,78 36,88 Z", "#C97F52"),
+            '<ellipse cx="70" cy="96" rx="66" ry="14" fill="none" stroke="%s" stroke-width="7"/>' % GOLD,
+            shine(56, 72, 10, 6, 0.5)]
+    return svg(140, 140, body)
+
+
+def window_dragon():
+    """A little teal dragon flapping past, seen through the big round window."""
+    body = [path("M10,56 Q40,30 80,44 Q110,30 130,40 Q120,54 96,58 Q70,76 30,66 Z", POTION),
+            path("M60,46 Q56,8 88,4 Q80,30 76,46 Z", lighter(POTION, 0.3)),
+            path("M118,38 l10,-12 l2,14 Z", POTION),
+            '<circle cx="120" cy="44" r="3" fill="%s"/>' % NIGHT,
+            path("M10,56 L0,48 L4,62 Z", POTION)]
+    return svg(140, 80, body)
+
+
+def firefly_lantern():
+    """A glass jar lantern on a brass chain; its fireflies and glow are pictures of their own."""
+    body = ['<path d="M50,0 V30" stroke="%s" stroke-width="4"/>' % GOLD,
+            rect(26, 28, 48, 14, GOLD, rx=6),
+            '<path d="M22,44 Q14,90 26,128 L74,128 Q86,90 78,44 Z" fill="#E8F6F3" fill-opacity="0.35" stroke="%s" '
+            'stroke-width="%d"/>' % (outline(POTION), LINE),
+            rect(22, 124, 56, 12, GOLD, rx=6), shine(34, 60, 5, 20, 0.5)]
+    return svg(100, 140, body)
+
+
+def firefly():
+    return svg(24, 24, ['<circle cx="12" cy="12" r="11" fill="%s" opacity="0.35"/>' % GOLD,
+                        '<circle cx="12" cy="12" r="5" fill="#FFF6B0"/>'])
+
+
+def lantern_glow():
+    return svg(240, 240, ['<circle cx="120" cy="120" r="120" fill="url(#lg)"/>'], defs=glow("lg", GOLD))
+
+
 def main():
     write("bin", bin_pot())
     write("Gaizi", bin_lid(), pivot=(0.08, 0.2))
@@ -552,6 +636,17 @@ def main():
     write("dragon_egg_pink", dragon_egg(GLOW, "#F7B6D4"))
     write("dragon_egg_gold", dragon_egg(GOLD, "#E2A93B"))
     write("wing_stand", wing_stand())
+    write("owl", owl_body())
+    write("owl_eyes", owl_eyes(False))
+    write("owl_eyes_closed", owl_eyes(True))
+    write("shy_pot", shy_pot(), pivot=(0.5, 0.0))
+    write("shy_stem", shy_stem(), pivot=(0.5, 0.0))
+    write("shy_leaf", shy_leaf(), pivot=(0.0, 0.5))
+    write("mobile_planet", mobile(), pivot=(0.5, 1.0))
+    write("window_dragon", window_dragon())
+    write("firefly_lantern", firefly_lantern())
+    write("firefly", firefly())
+    write("lantern_glow", lantern_glow())
 
 
 if __name__ == "__main__":

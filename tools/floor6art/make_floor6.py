@@ -378,6 +378,80 @@ DOODLES = {
 }
 
 
+def cart():
+    """The arcade's little cart: a lime tub on a steel chassis; its wheels are their own pictures, so they turn."""
+    return svg(130, 90, [rect(8, 10, 114, 50, LIME, rx=14), rect(20, 20, 90, 14, "#D9F99D", rx=7, line=0),
+                         rect(2, 54, 126, 14, SILVER, rx=7), circle(100, 30, 8, CYAN), shine(18, 16, 24, 6)])
+
+
+def cart_wheel():
+    return svg(40, 40, [circle(20, 20, 16, STEEL), circle(20, 20, 6, SILVER, line=2),
+                        '<path d="M20,6 V34 M6,20 H34" stroke="%s" stroke-width="3"/>' % SILVER])
+
+
+def cart_rail():
+    body = [rect(2, 4, 856, 10, SILVER, rx=5)]
+    body += [rect(10 + 60 * k, 14, 24, 12, STEEL, rx=4, line=2) for k in range(15)]
+    return svg(860, 30, body)
+
+
+def robot_clock():
+    """A round robot head on the wall whose screen face shows the time; the digits are drawn by the scene."""
+    return svg(170, 150, [rect(70, 2, 30, 20, SILVER, rx=6), circle(85, 6, 8, PINK),
+                          rect(6, 20, 158, 124, WHITE, rx=40), rect(22, 40, 126, 76, STEEL, rx=22),
+                          circle(6, 82, 10, CYAN), circle(164, 82, 10, CYAN), shine(30, 26, 40, 8)])
+
+
+def holo_table():
+    """The hologram table of the lab: a low steel drum with a cyan emitter and a cone of light."""
+    return svg(150, 190, [
+        '<path d="M20,80 L130,80 L95,150 L55,150 Z" fill="%s" opacity="0.25"/>' % CYAN,
+        rect(10, 140, 130, 44, SILVER, rx=14), rect(40, 132, 70, 16, CYAN, rx=8), shine(20, 150, 30, 6)])
+
+
+def holo(name, kind):
+    """One picture the hologram shows, in see-through cyan and lime."""
+    body = ['<circle cx="60" cy="60" r="46" fill="%s" opacity="0.35" stroke="%s" stroke-width="4"/>' % (CYAN, CYAN)]
+    if kind == "earth":
+        body += ['<path d="M30,40 Q46,30 56,44 Q50,58 36,56 Z M64,64 Q84,56 92,72 Q80,92 66,84 Z" fill="%s" '
+                 'opacity="0.8"/>' % LIME,
+                 '<path d="M14,60 H106 M60,14 V106" stroke="%s" stroke-width="2" opacity="0.6"/>' % WHITE]
+    elif kind == "moon":
+        body += ['<circle cx="%d" cy="%d" r="%d" fill="none" stroke="%s" stroke-width="4" opacity="0.8"/>'
+                 % (x, y, r, WHITE) for x, y, r in ((44, 44, 10), (76, 70, 14), (50, 84, 7))]
+    else:  # a ringed planet
+        body += ['<ellipse cx="60" cy="60" rx="58" ry="14" fill="none" stroke="%s" stroke-width="6" opacity="0.9"/>'
+                 % LIME]
+    return svg(120, 120, body)
+
+
+YELLOW = "#FACC15"
+
+
+def crane_mount():
+    """The crane's mount under the ceiling: a steel plate and a round motor the arm turns on."""
+    return svg(90, 70, [rect(4, 2, 82, 16, STEEL, rx=6), rect(30, 14, 30, 20, SILVER, rx=6), circle(45, 44, 22, SILVER),
+                        circle(45, 44, 9, CYAN, line=3)])
+
+
+def crane_arm():
+    """A yellow lattice beam, drawn from its far end on the left to its pivot on the right."""
+    body = [rect(4, 10, 212, 28, YELLOW, rx=10)]
+    body += ['<path d="M%d,14 L%d,34 M%d,34 L%d,14" stroke="%s" stroke-width="4"/>' % (x, x + 20, x + 20, x + 40,
+                                                                                        outline(YELLOW))
+             for x in range(14, 190, 40)]
+    body += [circle(200, 24, 10, SILVER, line=3), shine(20, 14, 60, 5)]
+    return svg(220, 48, body)
+
+
+def crane_hook():
+    """The cable and red hook hanging from the arm's far end; it hangs from its top."""
+    return svg(50, 120, ['<path d="M25,0 V70" stroke="%s" stroke-width="4"/>' % STEEL,
+                         rect(12, 66, 26, 16, SILVER, rx=5),
+                         '<path d="M25,82 V96 C25,116 6,116 6,100" fill="none" stroke="%s" stroke-width="8" '
+                         'stroke-linecap="round"/>' % "#EF4444"])
+
+
 def main():
     wall("bg_1", CYAN)
     wall("bg_2", LIME)
@@ -415,6 +489,16 @@ def main():
     sheet("paper_blank", [])
     for name, doodle in DOODLES.items():
         sheet(name, doodle)
+    write("cart", cart(), pivot=[0.5, 0.0])
+    write("cart_wheel", cart_wheel())
+    write("cart_rail", cart_rail())
+    write("robot_clock", robot_clock())
+    write("crane_mount", crane_mount())
+    write("crane_arm", crane_arm(), pivot=[0.91, 0.5])
+    write("crane_hook", crane_hook(), pivot=[0.5, 1.0])
+    write("holo_table", holo_table(), pivot=[0.5, 0.0])
+    for kind in ("earth", "moon", "ringed"):
+        write("holo_" + kind, holo("holo_" + kind, kind))
     hull("bleed_top", 1920, 360, "bottom")
     hull("bleed_bottom", 1920, 360, "top")
     hull("bleed_side", 300, 1800, None)

@@ -315,6 +315,30 @@ def props():
                                   path("M78,28 L92,32 L78,35 Z", "#F5B041", 3), circle(70, 25, 3, "#2B2B2B", 0),
                                   path("M26,42 Q40,20 58,40", "#C9D6DF", 3), line(40, 62, 40, 78, "#F5B041", 4),
                                   line(52, 62, 52, 78, "#F5B041", 4)]))
+    # red parrot 0.9 x 1.1 on its perch bar; its wing is a picture of its own that flaps
+    write("parrot", svg(90, 110, [rect(4, 96, 82, 10, "#9C6B3A", 5),
+                                  path("M40,96 L30,108 L44,100 Z", "#2E86C1", 3),
+                                  ellipse(46, 62, 22, 30, "#E74C3C"), circle(50, 28, 18, "#E74C3C"),
+                                  path("M64,24 Q80,30 66,44 Q62,36 64,24 Z", "#F9E79F", 3),
+                                  circle(54, 24, 7, WHITE, 0), circle(56, 24, 3, "#2B2B2B", 0),
+                                  path("M38,84 L32,104 L46,90 Z", "#F5B041", 3), shine(40, 46, 6, 10)]))
+    write("parrot_wing", svg(50, 60, [path("M40,6 Q4,14 8,54 Q26,44 44,20 Z", "#2E86C1", 3),
+                                      path("M14,40 Q24,34 36,18", "none", 3, 'stroke="#F9E79F"')]),
+          '{"pivot": [0.8, 0.9]}')
+    # ship wheel 1.4 across: eight spokes with handles round a brass hub
+    b = []
+    for i in range(8):
+        a = i * math.pi / 4
+        x1, y1 = 70 + 66 * math.cos(a), 70 + 66 * math.sin(a)
+        b.append(line(70, 70, x1, y1, "#9C6B3A", 9))
+        b.append(circle(x1, y1, 6, "#B7834E", 3))
+    b += [circle(70, 70, 46, "none", 10, 'stroke="%s"' % outline(WOOD)), circle(70, 70, 46, "none", 6, 'stroke="%s"' % WOOD),
+          circle(70, 70, 13, BRASS, 3), shine(56, 40, 10, 4)]
+    write("ship_wheel", svg(140, 140, b))
+    # the octopus's ink: a soft dark cloud
+    b = [circle(30, 40, 22, "#4B3F72", 0, 'opacity="0.8"'), circle(56, 30, 26, "#4B3F72", 0, 'opacity="0.8"'),
+         circle(78, 46, 20, "#4B3F72", 0, 'opacity="0.8"'), circle(50, 54, 22, "#5B4E86", 0, 'opacity="0.8"')]
+    write("ink_cloud", svg(100, 80, b))
     b = [line(10, 14, 130, 14, "#C9A061", 8), circle(10, 14, 8, "#9C6B3A"), circle(130, 14, 8, "#9C6B3A")]
     write("rope_rail", svg(140, 30, b))
     write("post", svg(40, 140, [rect(6, 4, 28, 132, "#9C6B3A", 10), shine(14, 20, 4, 10)]))

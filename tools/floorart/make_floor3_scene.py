@@ -115,7 +115,9 @@ def beach(cx):
              [node("Closed", [0, 0], [sprite("Floor3/hut_door", -40)]),
               node("Open", [0, 0], [sprite("Floor3/hut_door_open", -40)], active=False)]),
         node("GullPost", [11.8 - cx, -1.9], [sprite("Floor3/post", -45)],
-             [node("Seagull", [0, 1.05], [sprite("Floor3/seagull", -44)])]),
+             [node("Seagull", [0, 1.05], [sprite("Floor3/seagull", -44),
+                                          {"type": "PlayAnimRandomTime", "animNames": ["hop", "flap"], "randomPlay": True},
+                                          {"type": "Armature", "data": "Anim/seagull", "animationName": "idle"}])]),
         chair("DeckChair_1", [4.8 - cx, -2.7, -3.3], "Floor3/deck_chair", (1.3, 1.1), 0.05),
         chair("DeckChair_2", [6.4 - cx, -2.7, -3.3], "Floor3/deck_chair", (1.3, 1.1), 0.05),
         node("Grill", [8.0 - cx, -2.15, -3.0], [{"type": "SortingGroup", "sortingOrder": 0},
@@ -193,7 +195,12 @@ def aquarium(cx):
                   [node(f"Corner_{i}", list(c)) for i, c in enumerate(water)] +
                   [node(n, [x - cx, y], [sprite(f"Floor3/{pic}", -95), swim(1.2)]) for n, (x, y), pic in fish] +
                   [node("Shark", [33.6 - cx, 2.2], [sprite("Floor3/shark", -96), swim(0.8)])]),
-             node("Octopus", [39.2 - cx, -1.2], [sprite("Floor3/octopus", -60)]),
+             node("Octopus", [39.2 - cx, -1.2], None,
+                  [node("Body", None, [sprite("Floor3/octopus", -60),
+                                       {"type": "PlayAnimRandomTime", "animNames": ["wave", "ink"], "randomPlay": True,
+                                        "delayTime1": 3, "delayTime2": 6},
+                                       {"type": "Armature", "data": "Anim/octopus", "animationName": "idle"}],
+                        [node("Ink", [-0.6, 0.1], [sprite("Floor3/ink_cloud", -61)])])]),
              node("TouchPool", [40.0 - cx, -2.6, -3.2], [{"type": "SortingGroup", "sortingOrder": 0},
                                                          sprite("Floor3/touch_pool", -25),
                                                          {"type": "WaterVessel", "Mytitle": "rock", "pointCount": 2,
@@ -258,6 +265,14 @@ def cabin(cx):
              [headwear("CaptainHat", [-0.3, 0.3, 0.6], "captain_hat", ["hat"], (0.9, 0.5), 0.2),
               headwear("EyePatch", [0.3, 0.3, 0.59], "eye_patch", ["eyeMask"], (0.6, 0.3), 0)]),
         node("Hatch", [66.2 - cx, -1.2], [sprite("Floor3/hatch", -40)]),
+        # The parrot answers a tap with a flap, a nod or a spin; the ship's wheel turns round and round.
+        node("Parrot", [57.6 - cx, 1.3], [box2d([0.9, 1.1]),
+                                          {"type": "PlayAnimRandomTime", "animNames": ["flap", "nod", "spin"]},
+                                          {"type": "Armature", "data": "Anim/parrot", "animationName": "idle"}],
+             [node("Body", None, [sprite("Floor3/parrot", -58)],
+                   [node("Wing", [-0.06, 0.18], [sprite("Floor3/parrot_wing", -57)])])]),
+        node("ShipWheel", [60.4 - cx, 1.2], [sprite("Floor3/ship_wheel", -58), {"type": "CircleCollider2D", "radius": 0.7},
+                                            {"type": "DragRotate"}]),
         node("FromFloor4", [65.4 - cx, -3.3], [{"type": "CharacterThroughDoorPoint", "lastSceneName": ["Floor4"]}]),
     ]
     return kids

@@ -225,6 +225,64 @@ def props():
                               p("rect", WOOD, x=144, y=104, width=12, height=34, rx=4)])
 
 
+def nap_props():
+    """The nap room's wall cupboard behind pink sliding barn doors, and its garland of stars."""
+    # the nook inside the cupboard: a shelf with a sleeping moon and stars, 2.4 x 1.6
+    save("nap_nook", 240, 160, [p("rect", darker(LILAC, 0.25), x=6, y=6, width=228, height=148, rx=14),
+                                p("rect", WOOD, x=14, y=110, width=212, height=12, rx=5),
+                                p("path", BUTTER, d="M90,40 A34,34 0 1,0 130,100 A26,26 0 1,1 90,40 Z"),
+                                flat("path", WHITE, d=star_d(170, 60, 14, 6)), flat("path", WHITE, d=star_d(196, 90, 9, 4)),
+                                flat("path", WHITE, d=star_d(44, 70, 11, 5))])
+    # one barn door, 1.2 x 1.6: planks with a white cross brace and a heart handle
+    door = [p("rect", ROSE, x=4, y=4, width=112, height=152, rx=8)]
+    door += [el("path", d="M%d,8 V152" % x, stroke=outline(ROSE), stroke_width=3) for x in (32, 60, 88)]
+    door += [p("path", WHITE, d="M10,18 L110,138 L110,150 L100,150 L10,30 Z"),
+             p("rect", WHITE, x=8, y=10, width=104, height=12, rx=4), p("rect", WHITE, x=8, y=138, width=104, height=12, rx=4),
+             flat("path", PINK, d=heart(96, 80, 8)), highlight(24, 30, 8, 20)]
+    save("barn_door", 120, 160, door)
+    save("barn_rail", 260, 20, [p("rect", WOOD, x=4, y=4, width=252, height=12, rx=6)])
+    # the garland: a string, and a star that is dim or lit
+    save("garland_string", 820, 60, [el("path", d="M10,10 Q410,90 810,10", fill="none", stroke=WOOD, stroke_width=4)])
+    save("garland_star_off", 50, 50, [p("path", "#E6DDF0", d=star_d(25, 27, 20, 9))])
+    save("garland_star_on", 90, 90, [el("circle", cx=45, cy=47, r=40, fill=BUTTER, opacity=0.45),
+                                     p("path", BUTTER, d=star_d(45, 47, 20, 9))])
+
+
+def garden_props():
+    """The garden's flower bed: a planter box and three flowers whose heads pop open."""
+    save("flower_bed", 200, 60, [p("rect", WOOD, x=4, y=10, width=192, height=46, rx=10),
+                                 p("rect", darker(WOOD, 0.15), x=0, y=4, width=200, height=14, rx=6),
+                                 highlight(40, 30, 20, 4)])
+    save("flower_stem", 20, 80, [el("path", d="M10,80 V6", stroke="#5FAE63", stroke_width=6, stroke_linecap="round"),
+                                 p("ellipse", LEAF, cx=10, cy=50, rx=9, ry=5)], pivot=(0.5, 0.0))
+    for name, petal in (("flower_pink", ROSE), ("flower_lilac", LILAC), ("flower_butter", "#FFD166")):
+        petals = [p("ellipse", petal, cx=30 + 16 * math.cos(a), cy=30 + 16 * math.sin(a), rx=11, ry=11)
+                  for a in (k * math.pi * 2 / 6 for k in range(6))]
+        save(name, 60, 60, petals + [p("circle", BUTTER if petal != "#FFD166" else ROSE, cx=30, cy=30, r=10)])
+
+
+def star_d(cx, cy, ro, ri, n=5):
+    pts = []
+    for k in range(2 * n):
+        r = ro if k % 2 == 0 else ri
+        a = -math.pi / 2 + k * math.pi / n
+        pts.append("%.1f,%.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
+    return "M" + " L".join(pts) + " Z"
+
+
+def blender_props():
+    """The café's blender: a pink base and a glass jar whose fruit pieces whirl while it blends."""
+    save("blender_base", 80, 50, [p("rect", ROSE, x=6, y=6, width=68, height=40, rx=12),
+                                  p("circle", BUTTER, cx=26, cy=26, r=7), p("circle", WHITE, cx=54, cy=26, r=7)],
+         pivot=(0.5, 0.0))
+    save("blender_jar", 80, 110, [el("path", d="M14,10 L66,10 L60,104 L20,104 Z", fill="#EAF6FF", opacity=0.6,
+                                     stroke=outline(BLUE), stroke_width=PROP, stroke_linejoin="round"),
+                                  p("rect", ROSE, x=8, y=2, width=64, height=14, rx=6), highlight(26, 40, 4, 20)],
+         pivot=(0.5, 0.0))
+    save("blender_fruit", 50, 50, [p("circle", "#FF6B6B", cx=16, cy=18, r=9), p("circle", "#FFD166", cx=34, cy=16, r=8),
+                                   p("circle", LEAF, cx=26, cy=34, r=9)])
+
+
 def bleeds():
     """Brick above the ceiling and below the floor's front edge, for screens taller than 16:9."""
     brick = WALL["out"]
@@ -244,3 +302,6 @@ if __name__ == "__main__":
     walls()
     windows()
     props()
+    nap_props()
+    garden_props()
+    blender_props()

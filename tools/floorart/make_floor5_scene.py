@@ -115,7 +115,20 @@ def garden(cx):
         node("GardenDoor", [0, -1.15], [sprite("Floor5/garden_door", -40), {"type": "BoxCollider2D", "size": [1.5, 3.1]},
                                         {"type": "DoorType", "nextSceneNameType": "Floor1"}, {"type": "DragInDoor"}],
              layer=2),
-        node("FromFloor1", [2.4, -3.3], [{"type": "CharacterThroughDoorPoint", "lastSceneName": ["Floor1"]}])]
+        node("FromFloor1", [2.4, -3.3], [{"type": "CharacterThroughDoorPoint", "lastSceneName": ["Floor1"]}]),
+        flower_bed([2.5, -2.6, -3.1])]
+
+
+def flower_bed(pos):
+    """Three flowers in a planter box that bloom anew at a tap, one way and then the other."""
+    flowers = []
+    for k, (x, pic) in enumerate(((-0.6, "flower_pink"), (0, "flower_lilac"), (0.6, "flower_butter"))):
+        flowers.append(node("Stem_%d" % (k + 1), [x, 0.45], [sprite("Floor5/flower_stem", -31)],
+                            [node("Head", [0, 0.72], [sprite("Floor5/" + pic, -30)])]))
+    return node("FlowerBed", pos, [{"type": "BoxCollider2D", "offset": [0, 0.7], "size": [2.0, 1.4]},
+                                   {"type": "PlayAnimRandom_Click", "animNames": ["bloom1", "bloom2"]},
+                                   {"type": "Armature", "data": "Anim/flower_bed"}],
+                flowers + [node("Box", [0, 0.3], [sprite("Floor5/flower_bed", -29)])])
 
 
 def cafe(cx):
@@ -159,12 +172,26 @@ def cafe(cx):
                 node("WaterColl", [0.3, -0.25], [{"type": "BoxCollider2D", "size": [0.3, 0.8], "enabled": False}], layer=2)])
     return [
         counter, case, juice,
-        node("Till", [-6.6, -1.05, -2.9], [sprite("Floor5/till", -24)]),
+        blender([-1.2, -0.64, -2.8]),
+        node("Till", [-6.6, -1.05, -2.9], [sprite("Floor5/till", -24), {"type": "BoxCollider2D", "size": [1.1, 0.9]},
+                                            {"type": "ClickToCreateEffect", "effect": "Effect/Sparkle", "soundType": "getCoin",
+                                             "createPoint": "Rooms/Cafe/Till/CoinPoint"}],
+             [node("CoinPoint", [0, 0.5])]),
         table("TableLeft", [3.0, -2.75, -3.2], [jug, cup("MugPink", [-0.35, 0.38, -2.5], "mug_blush")]),
         chair("ChairLeft1", [2.0, -2.9, -3.4]), chair("ChairLeft2", [4.0, -2.9, -3.4]),
         table("TableRight", [6.6, -2.75, -3.2], [cup("MugBlue", [0.3, 0.38, -2.5], "mug_blue")]),
         chair("ChairRight1", [5.6, -2.9, -3.4]), chair("ChairRight2", [7.6, -2.9, -3.4]),
         node("ChefHanger", [-7.8, 0.4], None, [hanger("Chef", [0, -0.6, -0.5], "chef")])]
+
+
+def blender(pos):
+    """A blender on top of the cake case that whirls its fruit at a tap, with its own whirr."""
+    return node("Blender", pos, [{"type": "BoxCollider2D", "offset": [0, 0.7], "size": [0.9, 1.4]},
+                                 {"type": "PlayAnimRandom_Click", "animNames": ["blend"], "soundType": ["makeJuice"]},
+                                 {"type": "Armature", "data": "Anim/blender"}],
+                [node("Base", None, [sprite("Floor5/blender_base", -26)]),
+                 node("Jar", [0, 0.45], [sprite("Floor5/blender_jar", -27)],
+                      [node("Fruit", [0, 0.4], [sprite("Floor5/blender_fruit", -28)])])])
 
 
 def playroom(cx):
@@ -188,7 +215,35 @@ def naproom(cx):
         {"template": "bedroom/bedroom_ins_01", "name": "Bed", "pos": [-2.2, -2.2, -3.0]},
         light("NightLight", [1.6, -2.3, -3.0], "Floor5/night_light", "Floor5/night_glow"),
         node("Rail", [3.2, 1.0], [sprite("Floor5/rail", -60)],
-             [hanger("Pajama", [-0.7, -0.65, -0.5], "pajama"), hanger("Bearsuit", [0.7, -0.65, -0.5], "bearsuit")])]
+             [hanger("Pajama", [-0.7, -0.65, -0.5], "pajama"), hanger("Bearsuit", [0.7, -0.65, -0.5], "bearsuit")]),
+        cupboard([-2.85, 2.4]), garland([0, 4.45])]
+
+
+def cupboard(pos):
+    """A wall nook behind two pink barn doors that slide apart at a tap and shut at the next."""
+    here = "Rooms/NapRoom/Cupboard"
+    return node("Cupboard", pos, [{"type": "BoxCollider2D", "size": [2.4, 1.7]}, {"type": "MyCollButton"},
+                                  {"type": "Rest_SpaceBarn", "leftDoor": here + "/LeftDoor", "rightDoor": here + "/RightDoor",
+                                   "left_OpenPos": [-1.75, 0, 0], "right_OpenPos": [1.75, 0, 0], "duration": 0.5,
+                                   "openBarn_SoundType": "openDoor", "closeBarn_SoundType": "openDoor"}],
+                [node("Opened", None, [sprite("Floor5/nap_nook", -64)], active=False),
+                 node("Rail", [0, 0.88], [sprite("Floor5/barn_rail", -61)]),
+                 node("LeftDoor", [-0.6, 0], [sprite("Floor5/barn_door", -62)]),
+                 node("RightDoor", [0.6, 0], [sprite("Floor5/barn_door", -62, flipX=True)])], scale=[0.8, 0.8])
+
+
+def garland(pos):
+    """A string of stars across the nap room's ceiling that go out one by one at a tap, and light again."""
+    stars = []
+    for k in range(1, 8):
+        t = k / 8
+        x, y = round((10 + 800 * t - 410) / 100, 3), round((30 - (10 + 160 * t * (1 - t))) / 100, 3)
+        stars.append(node("Star_%d" % k, [x, y - 0.2], [sprite("Floor5/garland_star_off", -58)],
+                          [node("On", None, [sprite("Floor5/garland_star_on", -57)])]))
+    here = "Rooms/NapRoom/Garland"
+    return node("Garland", pos, [sprite("Floor5/garland_string", -59), {"type": "BoxCollider2D", "offset": [0, -0.3], "size": [8.2, 0.9]},
+                                 {"type": "OpenLightOrder", "spacing": 0.15,
+                                  "lightObjs": ["%s/Star_%d/On" % (here, k) for k in range(1, 8)]}], stars)
 
 
 def spa(cx):
