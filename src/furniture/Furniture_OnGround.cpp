@@ -6,7 +6,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Node.h"
 #include "furniture/BoundsCodec.h"
-#include "vessels/OnGroundFurniture_GroundVessel.h"
 #include "vessels/Vessel.h"
 
 namespace game {
@@ -19,15 +18,6 @@ void Furniture_OnGround::describe(eng::FieldTable<Furniture_OnGround>& t) {
       .field("groundSpace_BoxColl2D", &Furniture_OnGround::groundSpace_BoxColl2D)
       .field("furnitureGroundSpace_Bounds", &Furniture_OnGround::furnitureGroundSpace_Bounds)
       .field("furnitureWhole_Bounds", &Furniture_OnGround::furnitureWhole_Bounds);
-}
-
-void Furniture_OnGround::onCreate() {
-  Furniture::onCreate();
-  eng::Collider2D* foot = groundSpace_Coll2D.get();
-  if (!foot || foot->node().getComponent<Vessel>()) return;
-  // Kept to the authored footprint: the furniture's placing and its saved place read the same box as
-  // before.
-  foot->node().addComponent<OnGroundFurniture_GroundVessel>().canPutBack = true;
 }
 
 void Furniture_OnGround::onStart() {

@@ -14,9 +14,6 @@ class Vessel;
 // A furniture standing on the floor whose footprint node also carries the surface that takes items in
 // front of it. While the catalog is open the footprint is the authored one, used for placing; outside
 // editing it covers the whole furniture, so that items dropped anywhere on it reach that surface.
-// A footprint authored without that surface gets the standard one, the floor area in front of the
-// furniture: a doll let go on the furniture's footprint lands on the floor just before it and is drawn
-// in front of it, never standing inside it and hidden behind it.
 class Furniture_OnGround : public Furniture {
   ENG_COMPONENT(Furniture_OnGround, Furniture)
 
@@ -33,7 +30,6 @@ class Furniture_OnGround : public Furniture {
   void PutOnFloor();
 
  protected:
-  void onCreate() override;
   void onStart() override;
 
  private:
