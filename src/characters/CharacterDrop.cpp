@@ -38,24 +38,14 @@ void Character::HitVessel(glm::vec2 rayOrigin) {
   eng::Runtime& rt = runtime();
   const glm::vec2 o = MyGlobal::Instance(rt).Fit_InScene(rayOrigin);
   const glm::vec3 dropPos{o.x, o.y, 0};
-  eng::BoxCollider* box = thisColl();
-  const glm::vec3 mySize = box ? box->worldBounds().size() / MyConst::dragScale : glm::vec3(0);
+  const glm::vec3 mySize = DropSize();
 
   std::vector<Candidate> grounds, others;
   size_t index = 0;
   for (const eng::RaycastHit2D& hit : rt.physics().raycast2DAll(o, {0, -1})) {
     ++index;
-    Vessel* v = hit.collider->node().getComponent<Vessel>();
-    if (!v || !v->isActiveAndEnabled()) continue;
-    if (std::any_of(wasInVessels.begin(), wasInVessels.end(),
-                    [&](const eng::Ref<eng::Collider2D>& c) { return c.get() == hit.collider; }))
-      continue;
-    eng::Collider2D* vesselColl = v->thisColl();
-    const glm::vec3 vesselSize = (vesselColl ? vesselColl : hit.collider)->bounds().size();
-    if (v->limitWidth && vesselSize.x < mySize.x) continue;
-    if (v->limitHeight && vesselSize.y < mySize.y) continue;
-    if (std::find(hitTitles.begin(), hitTitles.end(), v->Mytitle) == hitTitles.end()) continue;
-    if (&v->node() == &node() || v->node().isChildOf(node())) continue;  // its own body slots
+    Vessel* v = DropCandidate(hit, mySize);  // its own body slots never
+    if (!v) continue;
     const bool ground = IsGroundType(*v);
     Candidate c{v, index, !ground && hit.distance < HitSth::kInsideDistance};
     (ground ? grounds : others).push_back(c);

@@ -1,5 +1,7 @@
 #include "characters/FitScroll.h"
 
+#include <algorithm>
+
 #include "characters/BanShi.h"
 #include "characters/Character.h"
 #include "engine/core/Runtime.h"
@@ -33,7 +35,9 @@ float WidthOf(const eng::Node& n) {
 }  // namespace
 
 void FitScroll::describe(eng::FieldTable<FitScroll>& t) {
-  t.field("rect", &FitScroll::rect).field("defaultLocalY", &FitScroll::defaultLocalY);
+  t.field("rect", &FitScroll::rect)
+      .field("defaultLocalY", &FitScroll::defaultLocalY)
+      .field("endRoom", &FitScroll::endRoom);
 }
 
 void FitScroll::onCreate() {
@@ -79,7 +83,7 @@ void FitScroll::Fit() {
     ++n;
   }
   const float width = rule.sized ? sum + 2 * rule.s * float(n + 1) : 2 * rule.s * float(n) + 0.4f;
-  r->setWidth(width);
+  r->setWidth(width + 2 * std::max(endRoom, 0.f));
 }
 
 void FitScroll::Spread(eng::Node& q, float direction) {

@@ -13,6 +13,8 @@ namespace game {
 
 // The panel row's content ("ScrollRange"): keeps the characters in one centred row with even gaps, and
 // sizes itself to fit them. A character joining pushes its neighbours apart, one leaving closes the gap.
+// `endRoom` is left free at both ends of the row, so that the panel's own controls over the row's ends
+// (its close button) never cover the first or last character once the row is scrolled to that end.
 class FitScroll : public eng::Component, public eng::PointerDownHandler, public eng::PointerUpHandler {
   ENG_COMPONENT(FitScroll, eng::Component)
 
@@ -21,6 +23,7 @@ class FitScroll : public eng::Component, public eng::PointerDownHandler, public 
 
   eng::Ref<eng::RectTransform> rect;
   float defaultLocalY = 0;  // the row's height: the first character's local y at start
+  float endRoom = 0;        // free room at each end of the row, in the row's units
 
   static void describe(eng::FieldTable<FitScroll>& t);
 

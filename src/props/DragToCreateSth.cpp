@@ -1,5 +1,7 @@
 #include "props/DragToCreateSth.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Node.h"
@@ -7,6 +9,7 @@
 #include "foundation/NodePool.h"
 #include "input/DragMoveCam.h"
 #include "props/ClickToCreateEffect.h"
+#include "scenes/MyGlobal.h"
 #include "vessels/ActiveScene.h"
 #include "vessels/Goods.h"
 
@@ -16,7 +19,8 @@ ENG_REGISTER_COMPONENT(DragToCreateSth)
 
 void DragToCreateSth::describe(eng::FieldTable<DragToCreateSth>& t) {
   t.field("toCreate_Obj", &DragToCreateSth::toCreate_Obj)
-      .field("go_TouchItem", &DragToCreateSth::go_TouchItem);
+      .field("go_TouchItem", &DragToCreateSth::go_TouchItem)
+      .field("maxMade", &DragToCreateSth::maxMade);
 }
 
 void DragToCreateSth::onStart() {
@@ -26,8 +30,43 @@ void DragToCreateSth::onStart() {
   MyOnTouchDown.add(*this, [this] { CreateAndHandOver(); });
 }
 
+std::vector<Goods*> DragToCreateSth::MadeAbout() {
+  std::erase_if(made_, [](const eng::Ref<Goods>& g) {
+    const Goods* goods = g.live();
+    return !goods || !goods->node().activeInHierarchy();
+  });
+  std::vector<Goods*> about;
+  for (const eng::Ref<Goods>& g : made_) about.push_back(g.live());
+  return about;
+}
+
+namespace {
+
+// Lying where it was put: no finger on it and nothing moving, shrinking or swallowing it.
+bool LyingStill(const Goods& g) {
+  return g.FingerID < 0 && !g.ReleasePending() && !g.move_Tween.isActive() && !g.moveX_Tween.isActive() &&
+         !g.moveY_Tween.isActive() && !g.scaleTween.isActive() && !g.fallDown_Coro;
+}
+
+}  // namespace
+
+void DragToCreateSth::SendBackOldest() {
+  std::vector<Goods*> about = MadeAbout();
+  if (int(about.size()) < std::max(maxMade, 1)) return;
+  auto oldest = std::find_if(about.begin(), about.end(), [](Goods* g) { return LyingStill(*g); });
+  if (oldest == about.end()) return;  // every one is in a child's hands or on its way somewhere
+  Goods& gone = **oldest;
+  eng::Runtime& rt = runtime();
+  if (auto puff = MyGlobal::Instance(rt).Smoke_Food())
+    NodePool::Instance(rt).CreateObject(*puff, gone.node().position(), nullptr);
+  gone.OutVessel();
+  gone.KillTweens();
+  gone.RebuildAndInVessel();  // made items do not rebuild: this hands it back to the pool
+}
+
 void DragToCreateSth::CreateAndHandOver() {
   if (!template_ || FingerID < 0) return;
+  SendBackOldest();
   eng::Node& made = NodePool::Instance(runtime()).CreateObject(*template_, touchPos_W, nullptr);
   MoveToActiveScene(made);
   TouchItem* item = made.getComponent<TouchItem>();
@@ -37,7 +76,12 @@ void DragToCreateSth::CreateAndHandOver() {
   }
   // A fresh item starts next frame; this drag needs its pick-up now.
   runtime().startNow(made);
-  if (auto* goods = dynamic_cast<Goods*>(item)) goods->SetThisSortingOrder(MyConst::DragAddSorting);
+  if (auto* goods = dynamic_cast<Goods*>(item)) {
+    goods->SetThisSortingOrder(MyConst::DragAddSorting);
+    goods->canRebuild = false;
+    std::erase_if(made_, [goods](const eng::Ref<Goods>& g) { return g.get() == goods; });
+    made_.emplace_back(goods);
+  }
   if (DragMoveCam* pan = made.getComponent<DragMoveCam>()) pan->canMove = true;
   item->FingerID = FingerID;
   item->touchOn = true;

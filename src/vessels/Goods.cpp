@@ -160,6 +160,26 @@ void Goods::OutVesselAnim() {
   rotateTween = runtime().tweens().rotateTo(node(), {0, 0, 0}, 0.2f);
 }
 
+glm::vec3 Goods::DropSize() {
+  eng::BoxCollider* box = thisColl();
+  return box ? box->worldBounds().size() / MyConst::dragScale : glm::vec3(0);
+}
+
+Vessel* Goods::DropCandidate(const eng::RaycastHit2D& hit, glm::vec3 itemSize) {
+  Vessel* v = hit.collider->node().getComponent<Vessel>();
+  if (!v || !v->isActiveAndEnabled()) return nullptr;
+  if (std::any_of(wasInVessels.begin(), wasInVessels.end(),
+                  [&](const eng::Ref<eng::Collider2D>& c) { return c.get() == hit.collider; }))
+    return nullptr;
+  eng::Collider2D* vesselColl = v->thisColl();
+  const glm::vec3 vesselSize = (vesselColl ? vesselColl : hit.collider)->bounds().size();
+  if (v->limitWidth && vesselSize.x < itemSize.x) return nullptr;
+  if (v->limitHeight && vesselSize.y < itemSize.y) return nullptr;
+  if (std::find(hitTitles.begin(), hitTitles.end(), v->Mytitle) == hitTitles.end()) return nullptr;
+  if (&v->node() == &node() || v->node().isChildOf(node())) return nullptr;  // its own containers
+  return v;
+}
+
 void Goods::HitVessel() { HitVessel(glm::vec2(node().position())); }
 
 void Goods::HitVessel(glm::vec2 rayOrigin) {
@@ -167,25 +187,14 @@ void Goods::HitVessel(glm::vec2 rayOrigin) {
   const glm::vec2 origin = MyGlobal::Instance(rt).Fit_InScene(rayOrigin);
   const glm::vec3 dropPos{origin.x, origin.y, 0};
 
-  eng::BoxCollider* box = thisColl();
-  const glm::vec3 itemSize = box ? box->worldBounds().size() / MyConst::dragScale : glm::vec3(0);
+  const glm::vec3 itemSize = DropSize();
 
   std::vector<Vessel*> inside, below;
   float groundDistance = -1;
   for (const eng::RaycastHit2D& hit : rt.physics().raycast2DAll(origin, {0, -1})) {
-    eng::Node& hitNode = hit.collider->node();
-    if (hitNode.name() == MyGroundLine::kGroundLineName) groundDistance = hit.distance;
-    Vessel* v = hitNode.getComponent<Vessel>();
-    if (!v || !v->isActiveAndEnabled()) continue;
-    if (std::any_of(wasInVessels.begin(), wasInVessels.end(),
-                    [&](const eng::Ref<eng::Collider2D>& c) { return c.get() == hit.collider; }))
-      continue;
-    eng::Collider2D* vesselColl = v->thisColl();
-    const glm::vec3 vesselSize = (vesselColl ? vesselColl : hit.collider)->bounds().size();
-    if (v->limitWidth && vesselSize.x < itemSize.x) continue;
-    if (v->limitHeight && vesselSize.y < itemSize.y) continue;
-    if (std::find(hitTitles.begin(), hitTitles.end(), v->Mytitle) == hitTitles.end()) continue;
-    if (&v->node() == &node() || v->node().isChildOf(node())) continue;  // its own containers
+    if (hit.collider->node().name() == MyGroundLine::kGroundLineName) groundDistance = hit.distance;
+    Vessel* v = DropCandidate(hit, itemSize);
+    if (!v) continue;
     if (hit.distance < HitSth::kInsideDistance)
       inside.push_back(v);
     else if (groundDistance < 0)

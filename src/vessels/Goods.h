@@ -14,6 +14,7 @@
 
 namespace eng {
 class Collider2D;
+struct RaycastHit2D;
 class Node;
 class SortingGroup;
 class SpriteRenderer;
@@ -85,6 +86,12 @@ class Goods : public TouchItem, public ISortingOrder {
   // Raises OnFallDown after `timer` seconds.
   void FallDown(float timer);
   void StopFallDown();
+
+  // The item's size as it rests (not as carried), which containers with a size limit compare.
+  glm::vec3 DropSize();
+  // The container a drop ray's hit offers this item, or none: enabled, not one this drop came from,
+  // large enough where it limits the size, of a category the item goes into, and not the item's own.
+  Vessel* DropCandidate(const eng::RaycastHit2D& hit, glm::vec3 itemSize);
 
   // Characters place by their layout rectangle and sit lower on chairs; every other item is placed
   // by its box collider.

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/MyConst.h"
@@ -10,6 +13,7 @@
 #include "vessels/Goods.h"
 #include "vessels/HitSth.h"
 #include "vessels/MyHelper.h"
+#include "vessels/OnGroundFurniture_GroundVessel.h"
 #include "vessels/Vessel.h"
 
 // Where an item entering a container comes to rest: its place on the container's outline, its
@@ -35,6 +39,33 @@ std::vector<glm::vec2> outlineOf(Vessel& vessel) {
 
 // Height at x of the segment a-b (not vertical).
 float heightAt(glm::vec2 a, glm::vec2 b, float x) { return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y); }
+
+// Standing furniture keeps its footprint on the floor in a 2D collider of the node of this name.
+constexpr std::string_view kFootprintNode = "GroundColl";
+
+bool IsFootprint(const eng::Collider2D& c) {
+  return c.node().name() == kFootprintNode || c.node().getComponent<OnGroundFurniture_GroundVessel>();
+}
+
+// The resting height of a doll on a room's floor in front of the footprint of every furniture standing
+// there (a sofa against the wall) that it would stand behind, its middle half (halfWidth to each side of
+// x) overlapping it: a doll let go behind what stands on the floor stands before it and is drawn in
+// front, never hidden behind it. (Smaller things may well be hidden behind a sofa.)
+float InFrontOfFootprints(eng::Runtime& rt, const eng::Node& item, float x, float y, float halfWidth) {
+  constexpr float kDepth = 3.f;  // deeper than any room's floor
+  for (int pass = 0; pass < 4; ++pass) {  // footprints one behind the other
+    float moved = y;
+    const eng::Bounds column{{x, y - kDepth * 0.5f, 0}, {std::max(halfWidth * 0.5f, 0.01f), kDepth * 0.5f, 1e6f}};
+    for (eng::Collider2D* c : rt.physics().overlapBoxAll2D(column)) {
+      if (!IsFootprint(*c) || c->node().isChildOf(item)) continue;
+      const float front = c->bounds().min().y;
+      if (front <= y) moved = std::min(moved, front - OnGroundFurniture_GroundVessel::kInFront);
+    }
+    if (moved == y) break;
+    y = moved;
+  }
+  return y;
+}
 
 }  // namespace
 
@@ -99,6 +130,10 @@ void HitSth::_HitRock(eng::BoxCollider& itemColl, glm::vec3 d, Vessel& vessel, g
     y = points[1].x != points[0].x ? heightAt(points[0], points[1], x) : d.y;
   } else if (pc > 2) {
     y = GreaterThan2Point({x, d.y, d.z}, vessel);
+    if (vessel.Mytitle == _MyTitleEnum::ground && goods->IsCharacterItem()) {
+      const float front = InFrontOfFootprints(runtime(), item, x, y, goods->CharacterHalfWidth());
+      if (front != y) y = GreaterThan2Point({x, front, d.z}, vessel);
+    }
   }
 
   // 3. End position, local to the container (containers are neither scaled nor turned).

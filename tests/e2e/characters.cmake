@@ -5,8 +5,8 @@ set(CHARA components[Character]/fields)
 set(NAME_CHANNEL "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
 
 # The panel opened in Floor1, the dog dragged up out of the row says its name in the device language; the
-# row closes the gap (its neighbours move 0.9 each way, the row is 1.8 narrower) while the dog is drawn
-# in the hall; dropped back on the panel between the lion and the bird, it takes its old place and the
+# row closes the gap (its neighbours move 0.9 each way, the row is 1.8 narrower; it keeps 1.4 free at
+# each end for the close button) while the dog is drawn in the hall; dropped back on the panel between the lion and the bird, it takes its old place and the
 # row is as before.
 foreach(lang zh en)
   set(name characters_panel_row_${lang})
@@ -26,7 +26,7 @@ dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
   "/nodes[${PANEL}/Ban]/${RECT}/anchoredPosition" ~= [0,223]  "/nodes[${PANEL}/Open_Btn]/active" == false
   "/nodes[${PANEL}]/components[BanShi]/fields/isBanShiOpen" == true  /camera/pos/1 ~= -1.3
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
-  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]
+  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [33.6,2.4]
   "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
   "${SLOTS}/characters_hand/#" == 40  "${SLOTS}/characters_Tou/#" == 20  "${SLOTS}/character_Mouth/#" == 20
   "${SLOTS}/characters_Wing/#" == 20  "${SLOTS}/characters_body/#" == 20
@@ -41,14 +41,14 @@ dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
 dollhouse_e2e_dump(${name} left dumps/row_left.json CHECKS
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-13.5,0]  "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-11.7,0]
   "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9.9,0]  "/nodes[${ROW}/niao]/${CHARA}/endPos" ~= [-11.7,0]
-  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [29,2.4]  "/nodes[${ROW}/gou]" absent
+  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [31.8,2.4]  "/nodes[${ROW}/gou]" absent
   "/nodes[Main/Floor1/Rooms/Hall/Ground/gou]/${CHARA}/parentVessel" == Main/Floor1/Rooms/Hall/Ground
   "/nodes[Main/Floor1/Rooms/Hall/Ground/gou/Body/Skin_Body]/components[SpriteRenderer]/drawn" == true
   "/nodes[Main/Floor1/Rooms/Hall/Ground/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == false)
 dollhouse_e2e_dump(${name} back dumps/row_back.json CHECKS
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
   "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}/baozi]/${RECT}/anchoredPosition" ~= [-9,0]
-  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [30.8,2.4]  "/nodes[${ROW}/gou]/${CHARA}/canMove" == false
+  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [33.6,2.4]  "/nodes[${ROW}/gou]/${CHARA}/canMove" == false
   "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
   "/nodes[Main/Floor1/Rooms/Hall/Ground/gou]" absent)
 

@@ -44,4 +44,25 @@ TEST(OnsetsTest, AClipIsFoundWhereItStartsUnderOtherSoundAndAnotherIsNot) {
   EXPECT_FALSE(clipcheck::FindOnset(recording, std::vector<float>(kRate), kRate, 0, 1));
 }
 
+// Music faded in one step a frame, with a slow first frame: nearly silent for 0.3 s, at half volume
+// until 0.5 s. Its opening no longer matches; the stretch after the fade does, at the clip's own start.
+TEST(OnsetsTest, MusicFadedInSlowlyIsFoundByWhatFollowsTheFadeAtItsOwnStart) {
+  const std::vector<float> music = Noise(3 * kRate, 3, 0.6f);
+  std::vector<float> recording(5 * kRate);
+  const std::size_t at = std::size_t(1.0 * kRate);
+  for (std::size_t i = 0; i < music.size(); ++i) {
+    const double t = double(i) / kRate;
+    const float volume = t < 0.3 ? 0.01f : t < 0.5 ? 0.5f : 1.0f;
+    recording[at + i] = volume * music[i];
+  }
+  EXPECT_LT(clipcheck::FindOnset(recording, music, kRate, 0, 4)->score, 0.6);
+  auto found = clipcheck::FindOnsetPast(recording, music, kRate, 0, 4, 1.0);
+  ASSERT_TRUE(found);
+  EXPECT_NEAR(found->seconds, 1.0, 0.001);
+  EXPECT_GT(found->score, 0.9);
+  // Not played, it is not found past its fade either; nor is a clip shorter than the stretch skipped.
+  EXPECT_LT(clipcheck::FindOnsetPast(recording, Noise(3 * kRate, 4, 0.6f), kRate, 0, 4, 1.0)->score, 0.3);
+  EXPECT_FALSE(clipcheck::FindOnsetPast(recording, Noise(kRate / 2, 5, 0.6f), kRate, 0, 4, 1.0));
+}
+
 }  // namespace

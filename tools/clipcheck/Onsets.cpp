@@ -58,4 +58,16 @@ std::optional<Onset> FindOnset(const std::vector<float>& recording, const std::v
   return best;
 }
 
+std::optional<Onset> FindOnsetPast(const std::vector<float>& recording, const std::vector<float>& clip,
+                                   int rate, double from, double to, double skipSeconds,
+                                   double templateSeconds, int decimate) {
+  const std::size_t skip = static_cast<std::size_t>(std::max(0.0, skipSeconds) * rate);
+  if (skip >= clip.size()) return std::nullopt;
+  const std::vector<float> rest(clip.begin() + static_cast<std::ptrdiff_t>(skip), clip.end());
+  const double shift = double(skip) / rate;
+  auto found = FindOnset(recording, rest, rate, from + shift, to + shift, templateSeconds, decimate);
+  if (found) found->seconds -= shift;
+  return found;
+}
+
 }  // namespace clipcheck

@@ -19,4 +19,11 @@ struct Onset {
 std::optional<Onset> FindOnset(const std::vector<float>& recording, const std::vector<float>& clip, int rate,
                                double from, double to, double templateSeconds = 0.4, int decimate = 4);
 
+// The same, matching the stretch of the clip that begins `skipSeconds` into it (music whose opening the
+// game fades in, at a pace set by its frames, is recognised by what follows the fade); the onset
+// returned is still where the clip itself starts.
+std::optional<Onset> FindOnsetPast(const std::vector<float>& recording, const std::vector<float>& clip,
+                                   int rate, double from, double to, double skipSeconds,
+                                   double templateSeconds = 0.4, int decimate = 4);
+
 }  // namespace clipcheck

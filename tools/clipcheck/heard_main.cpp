@@ -29,6 +29,11 @@ namespace {
 constexpr double kHeard = 0.6;
 // The opening compared: a longer one suffers from music fading in.
 constexpr double kOpening = 0.4;
+// Music (a clip this long) fades in over its first half second, one step a frame: on a busy machine a
+// slow frame leaves it nearly silent for a while, and its opening no longer matches. It is recognised by
+// the stretch after the fade instead, and still reported where it starts.
+constexpr double kLongClip = 2.0;
+constexpr double kPastFade = 1.0;
 
 struct Expected {
   bool absent = false;
@@ -118,8 +123,9 @@ int main(int argc, char** argv) {
         return 2;
       }
       // Searched at a quarter of the rate: fast, and high enough for the notes of music.
-      auto onset =
-          clipcheck::FindOnset(recording, clip.samples, kRate, expected.from, expected.to, kOpening, 4);
+      const bool music = double(clip.samples.size()) >= kLongClip * kRate;
+      auto onset = clipcheck::FindOnsetPast(recording, clip.samples, kRate, expected.from, expected.to,
+                                            music ? kPastFade : 0, kOpening, 4);
       if (onset && onset->score > best.score) {
         best = *onset;
         bestFile = file;

@@ -1,10 +1,7 @@
 #include "props/paint/Brush.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/Node.h"
-#include "input/MyCollButton.h"
 #include "props/paint/MyPainter.h"
+#include "props/paint/Palette.h"
 
 namespace game {
 
@@ -19,25 +16,10 @@ void Brush::describe(eng::FieldTable<Brush>& t) {
       .method("Tap", &Brush::Tap);
 }
 
-void Brush::onStart() {
-  startLocalPos = node().localPosition();
-  if (MyPainter* painter = myPainter.live())
-    painter->AddBrush(*this);
-  else
-    runtime().log().warning(node().name() + " belongs to no painter");
-  if (MyCollButton* button = getComponent<MyCollButton>())
-    button->OnMouseClick.add(*this, [this] { Tap(); });
-  else
-    runtime().log().warning(node().name() + " has no button to be tapped with");
-}
+void Brush::onStart() { palette::StartBrush(*this); }
 
-void Brush::Tap() {
-  isChoosed = !isChoosed;
-  if (MyPainter* painter = myPainter.live()) painter->ChooseBrush(*this, isChoosed);
-}
+void Brush::Tap() { palette::TapBrush(*this); }
 
-void Brush::SetChoose(bool choosed) {
-  node().setLocalPosition(choosed ? startLocalPos + glm::vec3(0, kRaise, 0) : startLocalPos);
-}
+void Brush::SetChoose(bool choosed) { palette::ShowChosen(*this, choosed); }
 
 }  // namespace game

@@ -17,8 +17,6 @@ class Brush : public eng::Component {
   ENG_COMPONENT(Brush, eng::Component)
 
  public:
-  // How far a picked brush stands up, world units (20 design pixels).
-  static constexpr float kRaise = 0.2f;
 
   eng::Ref<MyPainter> myPainter;
   int brushSize = 10;  // dab radius, picture pixels

@@ -1,10 +1,7 @@
 #include "props/paint/Brush_Line.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/scene/Node.h"
-#include "input/MyCollButton.h"
 #include "props/paint/MyPaint_Line.h"
+#include "props/paint/Palette.h"
 
 namespace game {
 
@@ -19,25 +16,10 @@ void Brush_Line::describe(eng::FieldTable<Brush_Line>& t) {
       .method("Tap", &Brush_Line::Tap);
 }
 
-void Brush_Line::onStart() {
-  startLocalPos = node().localPosition();
-  if (MyPaint_Line* painter = myPainter.live())
-    painter->AddBrush(*this);
-  else
-    runtime().log().warning(node().name() + " belongs to no painter");
-  if (MyCollButton* button = getComponent<MyCollButton>())
-    button->OnMouseClick.add(*this, [this] { Tap(); });
-  else
-    runtime().log().warning(node().name() + " has no button to be tapped with");
-}
+void Brush_Line::onStart() { palette::StartBrush(*this); }
 
-void Brush_Line::Tap() {
-  isChoosed = !isChoosed;
-  if (MyPaint_Line* painter = myPainter.live()) painter->ChooseBrush(*this, isChoosed);
-}
+void Brush_Line::Tap() { palette::TapBrush(*this); }
 
-void Brush_Line::SetChoose(bool choosed) {
-  node().setLocalPosition(choosed ? startLocalPos + glm::vec3(0, kRaise, 0) : startLocalPos);
-}
+void Brush_Line::SetChoose(bool choosed) { palette::ShowChosen(*this, choosed); }
 
 }  // namespace game

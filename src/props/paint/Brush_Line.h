@@ -17,7 +17,6 @@ class Brush_Line : public eng::Component {
   ENG_COMPONENT(Brush_Line, eng::Component)
 
  public:
-  static constexpr float kRaise = 0.2f;  // world units (20 design pixels)
 
   eng::Ref<MyPaint_Line> myPainter;
   float brushSize = 0.1f;  // line width, world units

@@ -1,10 +1,9 @@
 #include "props/paint/MyPaint_Line.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 #include "props/paint/Brush_Line.h"
 #include "props/paint/Paint_LineRenderer.h"
+#include "props/paint/Palette.h"
 
 namespace game {
 
@@ -19,26 +18,10 @@ Paint_LineRenderer* MyPaint_Line::paint() {
   return _paint.live();
 }
 
-void MyPaint_Line::AddBrush(Brush_Line& brush) {
-  if (std::none_of(brushes.begin(), brushes.end(),
-                   [&](const eng::Ref<Brush_Line>& b) { return b.get() == &brush; }))
-    brushes.push_back(&brush);
-}
+void MyPaint_Line::AddBrush(Brush_Line& brush) { palette::AddBrush(brushes, brush); }
 
 void MyPaint_Line::ChooseBrush(Brush_Line& choosedBrush, bool canPaint) {
-  for (const eng::Ref<Brush_Line>& b : brushes)
-    if (Brush_Line* brush = b.live()) {
-      brush->SetChoose(false);
-      if (brush != &choosedBrush) brush->isChoosed = false;
-    }
-  Paint_LineRenderer* board = paint();
-  if (board) board->canDraw = canPaint;
-  if (!canPaint) return;
-  choosedBrush.SetChoose(true);
-  if (board) {
-    board->brushSize = choosedBrush.brushSize;
-    board->choosedColor = choosedBrush.color;
-  }
+  palette::ChooseBrush(brushes, paint(), choosedBrush, canPaint);
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "props/paint/MyPainter.h"
 
-#include <algorithm>
-
 #include "engine/scene/Node.h"
 #include "props/paint/Brush.h"
 #include "props/paint/Paint.h"
+#include "props/paint/Palette.h"
 
 namespace game {
 
@@ -19,26 +18,10 @@ Paint* MyPainter::paint() {
   return _paint.live();
 }
 
-void MyPainter::AddBrush(Brush& brush) {
-  if (std::none_of(brushes.begin(), brushes.end(),
-                   [&](const eng::Ref<Brush>& b) { return b.get() == &brush; }))
-    brushes.push_back(&brush);
-}
+void MyPainter::AddBrush(Brush& brush) { palette::AddBrush(brushes, brush); }
 
 void MyPainter::ChooseBrush(Brush& choosedBrush, bool canPaint) {
-  for (const eng::Ref<Brush>& b : brushes)
-    if (Brush* brush = b.live()) {
-      brush->SetChoose(false);
-      if (brush != &choosedBrush) brush->isChoosed = false;
-    }
-  Paint* board = paint();
-  if (board) board->canDraw = canPaint;
-  if (!canPaint) return;
-  choosedBrush.SetChoose(true);
-  if (board) {
-    board->brushSize = choosedBrush.brushSize;
-    board->choosedColor = choosedBrush.color;
-  }
+  palette::ChooseBrush(brushes, paint(), choosedBrush, canPaint);
 }
 
 }  // namespace game

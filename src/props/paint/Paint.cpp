@@ -13,7 +13,6 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/EventSystem.h"
-#include "input/MoveCam.h"
 #include "input/SceneProperty.h"
 
 namespace game {
@@ -79,30 +78,29 @@ void Paint::onPointerDown(eng::PointerEventData& data) {
   if (canDraw && IsErasing() && !sourceItem.live())
     sourceItem = AudioManager::Instance(runtime()).PlaySound(SoundType::eraser, true);
   if (!canDraw) return;
-  MoveCam::Instance(runtime()).SetCanUse(false);
-  fingers_[data.fingerId] = data.position;
+  fingers_.Down(runtime(), data.fingerId) = data.position;
   lastPos = data.position;
   startDraw = true;
   CheckPoint(data.position);
 }
 
 void Paint::onDrag(eng::PointerEventData& data) {
-  auto finger = fingers_.find(data.fingerId);
-  if (!canDraw || !tex_ || finger == fingers_.end()) return;
-  glm::vec2 from = finger->second;
+  glm::vec2* last = fingers_.Find(data.fingerId);
+  if (!canDraw || !tex_ || !last) return;
+  const glm::vec2 from = *last;
   if (glm::distance(from, data.position) > _brushLerpSize)
     PaintStroke(from, data.position);
   else
     CheckPoint(data.position);
-  finger->second = data.position;
+  *last = data.position;
   lastPos = data.position;
 }
 
 void Paint::onPointerUp(eng::PointerEventData& data) {
-  if (fingers_.erase(data.fingerId) == 0) return;
+  if (!fingers_.Up(runtime(), data.fingerId)) return;
   if (fingers_.empty()) {
     StopRubbing();
-    EndPainting();
+    startDraw = false;
   }
 }
 
@@ -113,11 +111,9 @@ void Paint::StopRubbing() {
 }
 
 void Paint::EndPainting() {
-  fingers_.clear();
-  if (!startDraw) return;
-  startDraw = false;
   // A board left while a finger was still on it gives the panning back too.
-  MoveCam::Instance(runtime()).SetCanUse(true);
+  fingers_.EndAll(runtime());
+  startDraw = false;
 }
 
 void Paint::CheckPoint(glm::vec2 screen) {

@@ -8,6 +8,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
+#include "props/paint/BoardFingers.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -56,7 +57,7 @@ class Paint : public eng::Component,
   glm::vec2 ScreenToPicture(glm::vec2 screen) const;
   bool IsErasing() const;
   // Fingers painting now.
-  int FingerCount() const { return int(fingers_.size()); }
+  int FingerCount() const { return fingers_.count(); }
 
   void onPointerDown(eng::PointerEventData& data) override;
   void onDrag(eng::PointerEventData& data) override;
@@ -77,7 +78,7 @@ class Paint : public eng::Component,
   void EndPainting();
 
   std::shared_ptr<eng::Texture2D> tex_;
-  std::map<int, glm::vec2> fingers_;  // finger id -> its last screen point
+  BoardFingers<glm::vec2> fingers_;  // each finger's last screen point
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/EventSystem.h"
-#include "input/MoveCam.h"
 #include "input/SceneProperty.h"
 
 namespace game {
@@ -72,8 +71,7 @@ void Paint_LineRenderer::Show(Stroke& s) {
 
 void Paint_LineRenderer::onPointerDown(eng::PointerEventData& data) {
   if (!canDraw) return;
-  MoveCam::Instance(runtime()).SetCanUse(false);
-  Stroke& s = strokes_[data.fingerId];
+  Stroke& s = strokes_.Down(runtime(), data.fingerId);
   s.line = &CreateANewLine();
   s.last = GetMousePos(data.position);
   s.points = {s.last};
@@ -81,9 +79,9 @@ void Paint_LineRenderer::onPointerDown(eng::PointerEventData& data) {
 }
 
 void Paint_LineRenderer::onDrag(eng::PointerEventData& data) {
-  auto it = strokes_.find(data.fingerId);
-  if (!canDraw || it == strokes_.end()) return;
-  Stroke& s = it->second;
+  Stroke* stroke = strokes_.Find(data.fingerId);
+  if (!canDraw || !stroke) return;
+  Stroke& s = *stroke;
   const glm::vec3 p = GetMousePos(data.position);
   eng::Collider2D* coll = thisColl.live();
   bool inside = true;
@@ -116,18 +114,15 @@ void Paint_LineRenderer::onDrag(eng::PointerEventData& data) {
 }
 
 void Paint_LineRenderer::onPointerUp(eng::PointerEventData& data) {
-  if (strokes_.erase(data.fingerId) == 0) return;
+  if (!strokes_.Up(runtime(), data.fingerId)) return;
   paintPos.clear();
   ren = nullptr;
-  if (strokes_.empty()) MoveCam::Instance(runtime()).SetCanUse(true);
 }
 
 void Paint_LineRenderer::EndAll() {
-  if (strokes_.empty()) return;
-  strokes_.clear();
+  if (!strokes_.EndAll(runtime())) return;
   paintPos.clear();
   ren = nullptr;
-  MoveCam::Instance(runtime()).SetCanUse(true);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/reflect/Register.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
+#include "props/paint/BoardFingers.h"
 
 namespace eng {
 class Collider2D;
@@ -50,7 +51,7 @@ class Paint_LineRenderer : public eng::Component,
   eng::LineRenderer& CreateANewLine();
   // The world point under a screen point, at the board's depth.
   glm::vec3 GetMousePos(glm::vec2 screen) const;
-  int FingerCount() const { return int(strokes_.size()); }
+  int FingerCount() const { return strokes_.count(); }
 
   void onPointerDown(eng::PointerEventData& data) override;
   void onDrag(eng::PointerEventData& data) override;
@@ -69,7 +70,7 @@ class Paint_LineRenderer : public eng::Component,
   void Show(Stroke& s);
   void EndAll();
 
-  std::map<int, Stroke> strokes_;  // by finger
+  BoardFingers<Stroke> strokes_;
 };
 
 }  // namespace game

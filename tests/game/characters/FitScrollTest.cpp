@@ -70,4 +70,21 @@ TEST_F(FitScrollTest, ADollJoiningPushesBothSidesApartAndLeavingClosesTheGapAgai
   EXPECT_NEAR(width(), 5.6f, 1e-4);
 }
 
+// Room left free at both ends (for the panel's close button over the row's right end): the row is wider
+// by twice that room, through joins and leaves, and the dolls keep their places.
+TEST_F(FitScrollTest, TheEndRoomWidensTheRowAtBothEndsThroughJoinsAndLeaves) {
+  fit->endRoom = 1.4f;
+  fit->Fit();
+  const float dolls = 3 * 1.6f + 0.2f * 4;
+  EXPECT_NEAR(width(), dolls + 2 * 1.4f, 1e-4);
+  EXPECT_NEAR(x(*row[0]), -1.8f, 1e-4);
+  eng::Node& big = addDoll(fit->node(), "Big", 2, -0.9f);
+  big.setSiblingIndex(1);
+  fit->AddCharacter(big);
+  EXPECT_NEAR(width(), dolls + 2 + 0.2f + 2 * 1.4f, 1e-4);
+  big.setParent(nullptr);
+  fit->RemoveCharacter(big);
+  EXPECT_NEAR(width(), dolls + 2 * 1.4f, 1e-4);
+}
+
 }  // namespace

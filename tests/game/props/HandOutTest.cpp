@@ -2,6 +2,9 @@
 // and a tap that makes an effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,75 @@ TEST_F(HandOutTest, ADragFromTheSourceCarriesANewItemAwayAndLeavesTheSource) {
   }
   EXPECT_EQ(Named("ToiletSheet").size(), 2u);
   EXPECT_EQ(basket.position(), glm::vec3(0));
+}
+
+// What the basket makes is play: binned or eaten it goes back to the pool rather than coming back at
+// the basket, and dragging out more than `maxMade` lets the oldest one lying about vanish, so the
+// toasts never pile up.
+TEST_F(HandOutTest, MadeItemsGoBackToThePoolAndNeverPileUp) {
+  eng::Node& basket = main().addRoot("Basket");
+  basket.addComponent<eng::BoxCollider>().size = {1, 1, 1};
+  auto& source = basket.addComponent<game::DragToCreateSth>();
+  source.toCreate_Obj = "Floor1/Food/Toast";
+  step();
+  ASSERT_EQ(source.maxMade, 3);
+
+  std::vector<eng::Ref<eng::Node>> made;
+  auto dragOut = [&](float toX) {
+    Down(1, Screen({0, 0}));
+    step();
+    Move(1, Screen({toX, -1}));
+    step();
+    made.emplace_back(&source.go_TouchItem->node());
+    Up(1);
+    stepSeconds(1.0);
+  };
+  auto xsAbout = [&] {
+    std::vector<float> xs;
+    for (eng::Node* t : Named("Toast")) xs.push_back(std::round(t->position().x * 10) / 10);
+    std::sort(xs.begin(), xs.end());
+    return xs;
+  };
+  for (int i = 0; i < 5; ++i) dragOut(1.2f * float(i + 1));
+  // Three about, drawn where the last three were put; the oldest went back to the pool and came out
+  // again, so no more than three toasts were ever made.
+  EXPECT_EQ(xsAbout(), (std::vector<float>{3.6f, 4.8f, 6.0f}));
+  EXPECT_EQ(source.MadeAbout().size(), 3u);
+  std::set<eng::Node*> distinct;
+  for (auto& n : made) distinct.insert(n.get());
+  EXPECT_EQ(distinct.size(), 3u);
+
+  // The bin takes one: it is not put back at the basket, it is gone, and the next drag reuses it.
+  eng::Node* binned = made[4].live();
+  auto* food = binned->getComponent<game::Goods>();
+  EXPECT_FALSE(food->canRebuild);
+  food->OnInTrash.invoke();
+  stepSeconds(1.5);
+  EXPECT_FALSE(binned->activeInHierarchy());
+  EXPECT_EQ(xsAbout(), (std::vector<float>{3.6f, 4.8f}));  // nothing lies at the basket
+
+  dragOut(-2);
+  EXPECT_EQ(xsAbout(), (std::vector<float>{-2.0f, 3.6f, 4.8f}));
+  EXPECT_EQ(made.back().get(), binned) << "the new toast is the one the bin gave back";
+
+  // A toast held by a finger is never the one sent away.
+  Down(2, Screen({0, 0}));
+  step();
+  eng::Ref<eng::Node> held(&source.go_TouchItem->node());
+  Move(2, Screen({-4, -1}));
+  step();
+  for (int i = 0; i < 3; ++i) {
+    Down(1, Screen({0, 0}));
+    step();
+    Move(1, Screen({3, -1}));
+    step();
+    Up(1);
+    stepSeconds(1.0);
+  }
+  EXPECT_TRUE(held->activeInHierarchy());
+  EXPECT_LE(Named("Toast").size(), 4u);  // three about, and the one in the hand
+  Up(2);
+  step();
 }
 
 TEST_F(HandOutTest, ThePrinterPrintsOnePaperAtATimeThatCanBeTakenOnceOut) {
