@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/DriftInvariants.h"
 #include "app/FoodInvariants.h"
 #include "app/FurnitureInvariant.h"
 #include "app/OutfitLedger.h"
@@ -811,6 +812,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
 
   if (!found) found = FurniturePlaces(runtime);
   if (!found) found = FishInWater(runtime);
+  if (!found) found = FishSwimOn(runtime);
+  if (!found) found = LayersFollowCamera(runtime);
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
   if (!found) found = std::move(outfitBreak);

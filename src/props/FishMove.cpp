@@ -39,6 +39,7 @@ void FishMove::onDisable() {
 void FishMove::onStart() {
   Toys::onStart();
   facingRight_ = node().localScale().x >= 0;
+  swimZ_ = node().position().z;
   // After the toy's own pick-up (which grows it evenly), so the held fish keeps facing its way.
   MyOnTouchDown.add(*this, [this] {
     mouseDown = true;
@@ -76,6 +77,10 @@ void FishMove::MouseUp() {
   rotateTween.kill();
   rotateTween = tweens.rotateTo(node(), {0, 0, 0}, 0.2f).setTarget(node());
   SetThisSortingOrder(0);
+  // Back from the finger's depth to the water's, so it swims home among the things around the pool.
+  glm::vec3 at = node().position();
+  at.z = swimZ_;
+  node().setPosition(at);
   if (DragMoveCam* cam = dragMoveCam.get()) cam->canMove = false;
   std::uniform_real_distribution<float> resume(kResumeMinSeconds, kResumeMaxSeconds);
   StartSwimming(resume(runtime().random()));

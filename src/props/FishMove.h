@@ -50,6 +50,7 @@ class FishMove : public Toys {
 
   eng::RoutineHandle swimming_;
   bool facingRight_ = true;
+  float swimZ_ = 0;  // the world depth it swims at
 };
 
 }  // namespace game

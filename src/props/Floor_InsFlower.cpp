@@ -20,14 +20,19 @@ void Floor_InsFlower::describe(eng::FieldTable<Floor_InsFlower>& t) {
       .field("isShowBorder", &Floor_InsFlower::isShowBorder);
 }
 
+// Listening from creation: a piece taken from the catalog is told that it is being edited before it
+// first updates.
+void Floor_InsFlower::onCreate() {
+  TapAnimation::onCreate();
+  if (!furniture.get()) furniture = node().getComponentInParent<Furniture>();
+  Furniture* f = furniture.get();
+  if (!f) return;
+  f->onShowBorder.add(*this, [this] { ShowBorder(); });
+  f->onHideBorder.add(*this, [this] { HideBorder(); });
+}
+
 void Floor_InsFlower::onStart() {
   TapAnimation::onStart();
-  if (!furniture.get()) furniture = node().getComponentInParent<Furniture>();
-  if (Furniture* f = furniture.get()) {
-    f->onShowBorder.add(*this, [this] { ShowBorder(); });
-    f->onHideBorder.add(*this, [this] { HideBorder(); });
-  }
-  // A piece just taken from the catalog is already being edited when it starts.
   if (isShowBorder)
     ShowBorder();
   else

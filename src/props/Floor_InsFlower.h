@@ -34,6 +34,7 @@ class Floor_InsFlower : public TapAnimation {
   void HideBorder();
 
  protected:
+  void onCreate() override;
   void onStart() override;
 
  private:

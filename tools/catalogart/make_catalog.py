@@ -13,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pieces as P  # noqa: E402
+import tulip  # noqa: E402
 from shapes import svg, rect, circle, ellipse, path, line, curve, dot, glow, heart, star, outline  # noqa: E402
 
 G, G0, I, W, C, T = "OnGround", "OnGround0", "InGround", "FrontWall", "Ceiling", "toy"
@@ -443,6 +444,8 @@ def main():
                 write(f"{res}/{group}/{name}.svg", svg(int(w), int(h), body))
                 write(f"{res}/{group}/{name}_thumb.svg", thumbnail(w, h, body, card))
                 write_json(f"{res}/{group}/{name}.json", template(name, group, site, w, h))
+                if name == tulip.NAME:
+                    tulip.write(res, template(name, group, site, w, h), write, write_json)
     ui_pictures(res)
     write_json(f"{res}/UI/FurnitureCatalog.json", panel_template())
 

@@ -200,6 +200,7 @@ def aquarium(cx):
                                                           "maskColor": [0.5, 0.84, 0.91, 1.0], "blendAlpha": 0.55},
                                                          box2d([2.3, 0.7], [0, 0.35])],
                   points((-0.9, 0.55), (0.9, 0.55))),
+             touch_pool_fish(cx),
              node("Chest", [42.6 - cx, -2.9, -3.4], [{"type": "SortingGroup", "sortingOrder": 0},
                                                      box2d([1.6, 1.15], [0, 0.575]), {"type": "MyCollButton"},
                                                      {"type": "OpenCloseShelf", "openShlf_Sound": "openChouTi",
@@ -209,6 +210,28 @@ def aquarium(cx):
                         children=[node("Pearl", [0, 0.2], [sprite("Floor3/pearl", -23), {"type": "ShowSpecial"}],
                                        [node("guang", [0, 0], [sprite("Floor3/guang", -24)])])])])]
     return kids
+
+
+def touch_pool_fish(cx):
+    """Three small fish in the touch pool's water. A finger takes one out; let go anywhere, it swims back
+    in, so its water is read in world positions (the corners below the pool's own node)."""
+    x, y = 40.0, -2.6
+    water = [(-0.85, -0.04), (0.85, -0.04), (0.85, 0.16), (-0.85, 0.16)]
+    corners = [node(f"Corner_{i}", [x + dx - cx, y + dy]) for i, (dx, dy) in enumerate(water)]
+    here = "Rooms/Aquarium/TouchPoolFish"
+    fish = [("Fish_1", -0.5, 0.02, "fish_orange", 1.6), ("Fish_2", 0.1, 0.1, "fish_blue", 1.3),
+            ("Fish_3", 0.55, 0.0, "fish_coral", 1.0)]
+    return node("TouchPoolFish", [0, 0], [{"type": "FishMoveRange",
+                                           "range_Tfs": [f"{here}/Corner_{i}" for i in range(4)],
+                                           "lRangePoint": f"{here}/Corner_0", "rRangePoint": f"{here}/Corner_2"}],
+                corners + [node(name, [x + dx - cx, y + dy, -3.3],
+                                [{"type": "SortingGroup", "sortingOrder": 0},
+                                 {"type": "BoxCollider", "size": [0.5, 0.4, 1]},
+                                 {"type": "FishMove", "fishMoveRange": here, "swimSpeed": speed, "DragRotateZ": 0,
+                                  "canInTrash": False, "canHitCharacter": False, "canRebuild": False, "hitTitles": []},
+                                 {"type": "DragMoveCam"}],
+                                [node("Pic", [0, 0], [sprite(f"Floor3/{pic}", 1)], scale=[0.55, 0.55, 1])])
+                           for name, dx, dy, pic, speed in fish])
 
 
 def pool(cx):
@@ -271,6 +294,13 @@ def sky_and_walls():
     backdrop += [node(f"Sea_{i + 1}", [x, 0.9, 1], [sprite("Floor3/sea_strip", -120)],
                       [node("Night", None, [sprite("Floor3/sea_strip_night", -119, color=[1, 1, 1, 0])])])
                  for i, x in enumerate(tiles)]
+    # Two rows of wave crests slide against the camera in front of the sea, the nearer one faster. They
+    # reach well past the beach on both sides: where the camera first stood decides how far they slide.
+    backdrop += [node(name, [0, y, 0.9], [{"type": "MoveBg", "moveSpeed": speed, "justX": True}],
+                      [node(f"Tile_{i + 1}", [x, 0], [sprite(f"Floor3/{pic}", order)])
+                       for i, x in enumerate([-9.6, 9.6, 28.8])])
+                 for name, y, speed, pic, order in [("WavesFar", 0.4, 0.1, "waves_far", -118),
+                                                    ("WavesNear", -0.2, 0.2, "waves_near", -117)]]
     backdrop += [
         node("SunPath", None, None, [node("Point_0", [0.5, -0.3]), node("Point_1", [6.5, 0.4]), node("Point_2", [12.5, -0.1])]),
         node("SunMove", [2.0, 0, 1.5], [{"type": "SunTfMove", "sunEndPosX": 11.0,

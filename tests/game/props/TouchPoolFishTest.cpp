@@ -113,6 +113,7 @@ TEST_F(TouchPoolFishTest, AHeldFishStopsFacesTheDragAndSwimsOnFromWhereItWasLetG
   Move(0, Screen(from + glm::vec2(-3.5f, 3)));
   step();
   EXPECT_NEAR(fish.node().localScale().x, FishMove::kHeldScale, 1e-5f);
+  EXPECT_LT(fish.node().position().z, -1);  // carried in front of everything
   Up(0);
   step();
   const glm::vec2 letGo(fish.node().position());
@@ -120,6 +121,7 @@ TEST_F(TouchPoolFishTest, AHeldFishStopsFacesTheDragAndSwimsOnFromWhereItWasLetG
   EXPECT_FALSE(fish.mouseDown);
   EXPECT_FALSE(fish.canMove);
   EXPECT_EQ(fish.ThisSortingOrder(), 0);
+  EXPECT_EQ(fish.node().position().z, 0);  // back at the water's depth from the finger's
   stepSeconds(0.2);
   EXPECT_NEAR(fish.node().localScale().x, 1, 1e-4f);
   stepSeconds(0.7);  // not yet swimming: it waits a second or two where it was put
