@@ -22,7 +22,6 @@ dollhouse_e2e_dump(floor1_clouds balcony dumps/balcony.json CHECKS
 # the way, the near one 0.2. A fish taken out of the touch pool is drawn over everything it overlaps,
 # grown by a fifth; let go above the octopus it stays there, its size and depth back to the water's,
 # and swims back into the pool's water on its own.
-set(POOLFISH Main/Floor3/Rooms/Aquarium/TouchPoolFish)
 set(POOLDUMPS ${CMAKE_CURRENT_BINARY_DIR}/work/floor3_touch_pool/dumps)
 dollhouse_e2e(floor3_touch_pool
   ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor3_touch_pool.json --out dumps
@@ -31,31 +30,31 @@ dollhouse_e2e(floor3_touch_pool
     "/nodes[Main/Floor3/Backdrop/WavesFar]/pos/0" ~=0.01 -3.111
     "/nodes[Main/Floor3/Backdrop/WavesNear]/pos/0" ~=0.01 -6.222
     "/nodes[Main/Floor3/Backdrop/WavesNear]/pos/1" ~= -0.2
-    "/nodes[${POOLFISH}/Fish_1/Pic]/${SR}/drawn" == true
-    "/nodes[${POOLFISH}/Fish_1/Pic]/${SR}/screenRect/2" ~=0.1 49.5
-    "/nodes[${POOLFISH}/Fish_1]/pos/1" > -2.7  "/nodes[${POOLFISH}/Fish_1]/pos/1" < -2.3
-    "/nodes[${POOLFISH}/Fish_2/Pic]/${SR}/drawn" == true  "/nodes[${POOLFISH}/Fish_3/Pic]/${SR}/drawn" == true)
+    "/nodes[Main/Floor3/PoolFish_1/Pic]/${SR}/drawn" == true
+    "/nodes[Main/Floor3/PoolFish_1/Pic]/${SR}/screenRect/2" ~=0.1 49.5
+    "/nodes[Main/Floor3/PoolFish_1]/pos/1" > -2.7  "/nodes[Main/Floor3/PoolFish_1]/pos/1" < -2.3
+    "/nodes[Main/Floor3/PoolFish_2/Pic]/${SR}/drawn" == true  "/nodes[Main/Floor3/PoolFish_3/Pic]/${SR}/drawn" == true)
 dollhouse_e2e_dump(floor3_touch_pool entered dumps/entered.json CHECKS
   "/nodes[Main/Floor3/Backdrop/WavesFar]/pos/0" ~= 0  "/nodes[Main/Floor3/Backdrop/WavesNear]/pos/0" ~= 0
   "/nodes[Main/Floor3/Backdrop/WavesFar/Tile_2]/${SR}/drawn" == true
   "/nodes[Main/Floor3/Backdrop/WavesNear/Tile_2]/${SR}/drawn" == true)
 dollhouse_e2e_dump(floor3_touch_pool held dumps/held.json CHECKS
-  "/nodes[Main/Floor3/Fish_1]/components[FishMove]/fields/mouseDown" == true
-  "/nodes[Main/Floor3/Fish_1]/scale" ~= [1.2,1.2,1.2]
-  "/nodes[Main/Floor3/Fish_1]/pos/1" ~=0.01 0.6
-  "/nodes[Main/Floor3/Fish_1/Pic]/${SR}/screenRect/2" ~=0.1 59.4
-  "/nodes[${POOLFISH}/Fish_1]" absent)
-dollhouse_e2e_drawn(floor3_touch_pool held_in_front ARGS on-top ${POOLDUMPS}/held.json Main/Floor3/Fish_1)
+  "/nodes[Main/Floor3/PoolFish_1]/components[FishMove]/fields/mouseDown" == true
+  "/nodes[Main/Floor3/PoolFish_1]/scale" ~= [1.2,1.2,1.2]
+  "/nodes[Main/Floor3/PoolFish_1]/pos/1" ~=0.01 0.6
+  "/nodes[Main/Floor3/PoolFish_1/Pic]/${SR}/screenRect/2" ~=0.1 59.4
+  "/nodes[Main/Floor3/PoolFish_1]/components[FishMove]/fields/canMove" == true)
+dollhouse_e2e_drawn(floor3_touch_pool held_in_front ARGS on-top ${POOLDUMPS}/held.json Main/Floor3/PoolFish_1)
 dollhouse_e2e_dump(floor3_touch_pool let_go dumps/letgo.json CHECKS
-  "/nodes[Main/Floor3/Fish_1]/components[FishMove]/fields/mouseDown" == false
-  "/nodes[Main/Floor3/Fish_1]/scale" ~= [1,1,1]
-  "/nodes[Main/Floor3/Fish_1]/pos" ~=0.01 [39.8,0.6,-3.3]
-  "/nodes[Main/Floor3/Fish_1/Pic]/${SR}/drawn" == true)
+  "/nodes[Main/Floor3/PoolFish_1]/components[FishMove]/fields/mouseDown" == false
+  "/nodes[Main/Floor3/PoolFish_1]/scale" ~= [1,1,1]
+  "/nodes[Main/Floor3/PoolFish_1]/pos" ~=0.01 [39.8,0.6,-3.3]
+  "/nodes[Main/Floor3/PoolFish_1/Pic]/${SR}/drawn" == true)
 dollhouse_e2e_dump(floor3_touch_pool swum_back dumps/back.json CHECKS
-  "/nodes[Main/Floor3/Fish_1]/pos/0" > 39.1  "/nodes[Main/Floor3/Fish_1]/pos/0" < 40.9
-  "/nodes[Main/Floor3/Fish_1]/pos/1" > -2.7  "/nodes[Main/Floor3/Fish_1]/pos/1" < -2.3
-  "/nodes[Main/Floor3/Fish_1]/pos/2" ~= -3.3
-  "/nodes[Main/Floor3/Fish_1/Pic]/${SR}/drawn" == true)
+  "/nodes[Main/Floor3/PoolFish_1]/pos/0" > 39.1  "/nodes[Main/Floor3/PoolFish_1]/pos/0" < 40.9
+  "/nodes[Main/Floor3/PoolFish_1]/pos/1" > -2.7  "/nodes[Main/Floor3/PoolFish_1]/pos/1" < -2.3
+  "/nodes[Main/Floor3/PoolFish_1]/pos/2" ~= -3.3
+  "/nodes[Main/Floor3/PoolFish_1/Pic]/${SR}/drawn" == true)
 
 # The swaying tulip pot from Floor1's catalog: while it is placed, the outline shows and the still tulip
 # ("Pen") is drawn instead of the animated one; with the catalog closed the animated tulip is drawn and

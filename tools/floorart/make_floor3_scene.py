@@ -200,7 +200,7 @@ def aquarium(cx):
                                                           "maskColor": [0.5, 0.84, 0.91, 1.0], "blendAlpha": 0.55},
                                                          box2d([2.3, 0.7], [0, 0.35])],
                   points((-0.9, 0.55), (0.9, 0.55))),
-             touch_pool_fish(cx),
+             touch_pool_water(cx),
              node("Chest", [42.6 - cx, -2.9, -3.4], [{"type": "SortingGroup", "sortingOrder": 0},
                                                      box2d([1.6, 1.15], [0, 0.575]), {"type": "MyCollButton"},
                                                      {"type": "OpenCloseShelf", "openShlf_Sound": "openChouTi",
@@ -212,26 +212,35 @@ def aquarium(cx):
     return kids
 
 
-def touch_pool_fish(cx):
-    """Three small fish in the touch pool's water. A finger takes one out; let go anywhere, it swims back
-    in, so its water is read in world positions (the corners below the pool's own node)."""
-    x, y = 40.0, -2.6
+POOL_WATER = "Rooms/Aquarium/TouchPoolWater"
+POOL_AT = (40.0, -2.6)
+
+
+def touch_pool_water(cx):
+    """The touch pool's water for its fish, in world positions (corners below the node): a fish let go
+    anywhere swims back into it."""
+    x, y = POOL_AT
     water = [(-0.85, -0.04), (0.85, -0.04), (0.85, 0.16), (-0.85, 0.16)]
-    corners = [node(f"Corner_{i}", [x + dx - cx, y + dy]) for i, (dx, dy) in enumerate(water)]
-    here = "Rooms/Aquarium/TouchPoolFish"
-    fish = [("Fish_1", -0.5, 0.02, "fish_orange", 1.6), ("Fish_2", 0.1, 0.1, "fish_blue", 1.3),
-            ("Fish_3", 0.55, 0.0, "fish_coral", 1.0)]
-    return node("TouchPoolFish", [0, 0], [{"type": "FishMoveRange",
-                                           "range_Tfs": [f"{here}/Corner_{i}" for i in range(4)],
-                                           "lRangePoint": f"{here}/Corner_0", "rRangePoint": f"{here}/Corner_2"}],
-                corners + [node(name, [x + dx - cx, y + dy, -3.3],
-                                [{"type": "SortingGroup", "sortingOrder": 0},
-                                 {"type": "BoxCollider", "size": [0.5, 0.4, 1]},
-                                 {"type": "FishMove", "fishMoveRange": here, "swimSpeed": speed, "DragRotateZ": 0,
-                                  "canInTrash": False, "canHitCharacter": False, "canRebuild": False, "hitTitles": []},
-                                 {"type": "DragMoveCam"}],
-                                [node("Pic", [0, 0], [sprite(f"Floor3/{pic}", 1)], scale=[0.55, 0.55, 1])])
-                           for name, dx, dy, pic, speed in fish])
+    return node("TouchPoolWater", [0, 0], [{"type": "FishMoveRange",
+                                            "range_Tfs": [f"{POOL_WATER}/Corner_{i}" for i in range(4)],
+                                            "lRangePoint": f"{POOL_WATER}/Corner_0", "rRangePoint": f"{POOL_WATER}/Corner_2"}],
+                [node(f"Corner_{i}", [x + dx - cx, y + dy]) for i, (dx, dy) in enumerate(water)])
+
+
+def touch_pool_fish():
+    """Three small fish in the touch pool. A finger takes one out; like every loose item they lie
+    directly under the floor, so they are placed there from the start."""
+    x, y = POOL_AT
+    fish = [("PoolFish_1", -0.5, 0.02, "fish_orange", 1.6), ("PoolFish_2", 0.1, 0.1, "fish_blue", 1.3),
+            ("PoolFish_3", 0.55, 0.0, "fish_coral", 1.0)]
+    return [node(name, [x + dx, y + dy, -3.3],
+                 [{"type": "SortingGroup", "sortingOrder": 0},
+                  {"type": "BoxCollider", "size": [0.5, 0.4, 1]},
+                  {"type": "FishMove", "fishMoveRange": POOL_WATER, "swimSpeed": speed, "DragRotateZ": 0,
+                   "canInTrash": False, "canHitCharacter": False, "canRebuild": False, "hitTitles": []},
+                  {"type": "DragMoveCam"}],
+                 [node("Pic", [0, 0], [sprite(f"Floor3/{pic}", 1)], scale=[0.55, 0.55, 1])])
+            for name, dx, dy, pic, speed in fish]
 
 
 def pool(cx):
@@ -347,7 +356,7 @@ def build():
              [node(n, p, [{"type": "CharacterPoint_Default", "charaName": n, "parentVessel": v}]) for n, p, v in chars]),
         node("Backdrop", [0, 0], None, backdrop), node("DayNight", None, [weather]),
         node("Walls", [0, 0], None, walls), node("Bleed", [0, 0], None, bleed), node("Ceiling", [0, 5.4]),
-        node("Rooms", [0, 0], None, rooms)])
+        node("Rooms", [0, 0], None, rooms)] + touch_pool_fish())
     return {"template": floor}
 
 
