@@ -43,6 +43,7 @@
 #include "items/Cup.h"
 #include "items/food/Food.h"
 #include "props/ChangeWeather.h"
+#include "props/FishMove.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
@@ -387,7 +388,9 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
         std::find(pulledFromCatalog.begin(), pulledFromCatalog.end(), g) != pulledFromCatalog.end();
     const bool carriedOut =
         std::find(catalogCarried.begin(), catalogCarried.end(), &n) != catalogCarried.end();
-    if (loose && !held && !pulled && !carriedOut && settled && !floorBreak) {
+    // A touch-pool fish swims about its water on its own, above the floor ("fish-swims-on" watches it).
+    const bool swims = dynamic_cast<const game::FishMove*>(g) != nullptr;
+    if (loose && !held && !pulled && !carriedOut && !swims && settled && !floorBreak) {
       const glm::vec3 p = n.position();
       std::string outside;
       if (left && p.x < left->position().x - kFloorTolerance)

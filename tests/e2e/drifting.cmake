@@ -84,3 +84,36 @@ dollhouse_e2e_dump(catalog_tulip bowing dumps/bowing.json CHECKS
 dollhouse_e2e_dump(catalog_tulip bowed dumps/after_bow.json CHECKS
   "/nodes[${TULIP}]/components[Floor_InsFlower]/fields/canClick" == true
   "/nodes[${TULIP}/Flower/Anim/Stem]/rot/2" ~= 0)
+
+# The Space Lab arcade's star catcher, made over the cabinet's screen when the floor is shown: a star
+# tapped flies towards the jar, is drawn no more once caught, the catch is heard (getCoin) and counted,
+# sparkles are drawn at the jar and then near the score star (screen x about 593), and the star is drawn
+# again elsewhere on the screen once the sparkles are gone.
+set(CATCHER Main/Floor6/Rooms/Arcade/StarCatcherGame/StarCatcher)
+set(CHANNEL0 "DontDestroyOnLoad/Singleton of AudioManager/MyAudioSource")
+dollhouse_e2e(floor6_star_catcher
+  ARGS --headless --scene Main --script ${E2E_SCRIPTS}/floor6_star_catcher.json --out dumps
+  DUMP dumps/arcade.json CHECKS
+    /activeScene == Floor6
+    "/nodes[${CATCHER}/Star_1]/${SR}/drawn" == true  "/nodes[${CATCHER}/Star_2]/${SR}/drawn" == true
+    "/nodes[${CATCHER}/Star_3]/${SR}/drawn" == true  "/nodes[${CATCHER}/Jar]/${SR}/drawn" == true
+    "/nodes[${CATCHER}/ScoreIcon]/${SR}/drawn" == true
+    "/nodes[${CATCHER}/Star_2]/${SR}/screenRect" ~=0.5 [616.89,581,34,34]
+    "/nodes[${CATCHER}]/components[StarCatcher]/fields/score" == 0)
+dollhouse_e2e_dump(floor6_star_catcher flying dumps/flying.json CHECKS
+  "/nodes[${CATCHER}/Star_2]/components[Move_Star]/fields/canMove" == true
+  "/nodes[${CATCHER}/Star_2]/${SR}/drawn" == true
+  "/nodes[${CATCHER}/Star_2]/${SR}/screenRect/0" > 620)
+dollhouse_e2e_dump(floor6_star_catcher caught dumps/caught.json CHECKS
+  "/nodes[${CATCHER}]/components[StarCatcher]/fields/score" == 1
+  "/nodes[${CATCHER}/Star_2]/${SR}/drawn" == false
+  "/nodes[${CATCHER}/Sparkles]/components[ParticleSystem]/drawn" == true
+  "/nodes[${CATCHER}/Sparkles]/components[ParticleSystem]/screenRect/0" > 650
+  "/nodes[${CHANNEL0}]/components[AudioSourceItem]/fields/audioname" == getCoin)
+dollhouse_e2e_dump(floor6_star_catcher sparkling dumps/sparkling.json CHECKS
+  "/nodes[${CATCHER}/Sparkles]/components[ParticleSystem]/drawn" == true
+  "/nodes[${CATCHER}/Sparkles]/components[ParticleSystem]/screenRect/0" < 615)
+dollhouse_e2e_dump(floor6_star_catcher back dumps/back.json CHECKS
+  "/nodes[${CATCHER}/Star_2]/${SR}/drawn" == true
+  "/nodes[${CATCHER}/Star_2]/components[Move_Star]/fields/canMove" == false
+  "/nodes[${CATCHER}/Sparkles]/activeInHierarchy" == false)

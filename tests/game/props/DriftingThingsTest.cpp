@@ -9,9 +9,13 @@
 #include "engine/scene/Scene.h"
 #include "foundation/MyEvent.h"
 #include "game/input/InputFixture.h"
+#include "input/SpriteButton.h"
+#include "props/LittleGame.h"
 #include "props/MoveBg.h"
 #include "props/Move_Star.h"
 #include "props/ParMove.h"
+#include "props/StarCatcher.h"
+#include "engine/render/SpriteRenderer.h"
 #include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
 
@@ -32,6 +36,12 @@ class DriftingThingsTest : public gametest::InputFixture {
   }
   void CameraTo(glm::vec2 p) { camNode().setPosition({p.x, p.y, camNode().position().z}); }
   game::MyEvent& hub() { return game::MyEvent::Instance(rt()); }
+  void Tap(glm::vec2 world) {
+    Down(1, Screen(world));
+    step();
+    Up(1);
+    step();
+  }
 };
 
 TEST_F(DriftingThingsTest, ALayerSlidesAgainstTheCameraAtItsSpeedScaledToTheScreensShape) {
@@ -148,6 +158,72 @@ TEST_F(DriftingThingsTest, RestingSparklesArePulledToTheTargetAfterTheDelayAndTh
   step();
   EXPECT_FALSE(n.activeSelf());
   EXPECT_FALSE(pull.ParCanMove);
+}
+
+TEST_F(DriftingThingsTest, AMiniGameIsMadeWhenItsFloorIsShownOnceAndGoesWhenTheFloorIsLeft) {
+  eng::Node& cabinet = main().addRoot("Cabinet");
+  auto& host = cabinet.addComponent<game::LittleGame>();
+  host.game_Obj = "Games/StarCatcher";
+  host.thisSceneType = SceneNameType::Floor6;
+  step();
+  hub()._LoadSceneDone(SceneNameType::Floor1);  // another floor: nothing
+  EXPECT_FALSE(host.go.get());
+  hub()._LoadSceneDone(SceneNameType::Floor6);
+  ASSERT_TRUE(host.go.get());
+  eng::Node* made = host.go.get();
+  EXPECT_EQ(made->parent(), &cabinet);
+  EXPECT_EQ(cabinet.children().size(), 1u);
+  hub()._LoadSceneDone(SceneNameType::Floor6);  // told again: still one game
+  EXPECT_EQ(cabinet.children().size(), 1u);
+  game::DontDestory::Instance(rt()).lastSceneName = SceneNameType::Floor6;
+  hub()._LoadSceneDone(SceneNameType::SelectRoom);
+  EXPECT_FALSE(host.go.live());
+  step();
+  EXPECT_TRUE(cabinet.children().empty());
+}
+
+TEST_F(DriftingThingsTest, ATappedStarFliesIntoTheJarScoresAndComesBackWhileSparklesRiseToTheScore) {
+  eng::Node& cabinet = main().addRoot("Cabinet");
+  cabinet.setPosition({2, 1, 0});
+  auto& host = cabinet.addComponent<game::LittleGame>();
+  host.game_Obj = "Games/StarCatcher";
+  host.thisSceneType = SceneNameType::Floor6;
+  step();
+  hub()._LoadSceneDone(SceneNameType::Floor6);
+  step(2);
+  eng::Node& game = *host.go.get();
+  auto& catcher = *game.getComponent<game::StarCatcher>();
+  eng::Node& star = *game.find("Star_2");
+  eng::Node& jar = *game.find("Jar");
+  const glm::vec3 from = star.position();
+  Tap(glm::vec2(from));
+  step();
+  auto& move = *star.getComponent<game::Move_Star>();
+  EXPECT_TRUE(move.canMove);
+  EXPECT_EQ(catcher.score, 0);
+  Tap(glm::vec2(star.position()));  // on its way: a second tap changes nothing
+  const float flight = glm::distance(from, jar.position()) / catcher.starSpeed;
+  stepSeconds(flight + 0.1);
+  EXPECT_EQ(catcher.score, 1);
+  EXPECT_FALSE(star.activeSelf());
+  eng::Node& puff = *game.find("Sparkles");
+  EXPECT_TRUE(puff.activeInHierarchy());
+  EXPECT_NEAR(glm::distance(puff.position(), jar.position()), 0, 1e-4f);
+  EXPECT_GT(puff.getComponent<eng::ParticleSystem>()->particleCount(), 0u);
+  stepSeconds(catcher.backSeconds);
+  EXPECT_TRUE(star.activeSelf());
+  EXPECT_FALSE(move.canMove);
+  const glm::vec3 back = star.localPosition();
+  const glm::vec3 l = game.find("BackArea")->find("L")->localPosition(), r = game.find("BackArea")->find("R")->localPosition();
+  EXPECT_TRUE(back.x >= l.x && back.x <= r.x && back.y >= l.y && back.y <= r.y) << back.x << "," << back.y;
+  stepSeconds(2);  // the sparkles reached the score and are gone
+  EXPECT_FALSE(puff.activeSelf());
+  // Caught again from where it came back: the score goes on.
+  for (const char* other : {"Star_1", "Star_3"})  // it came back clear of the others
+    EXPECT_GE(glm::distance(game.find(other)->position(), star.position()), game::StarCatcher::kClearance);
+  Tap(glm::vec2(star.position()));
+  stepSeconds(2);
+  EXPECT_EQ(catcher.score, 2);
 }
 
 }  // namespace
