@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CatalogInvariant.h"
+#include "app/DriftInvariants.h"
 #include "app/FoodInvariants.h"
 #include "app/CatalogPartsInvariant.h"
 #include "app/FurnitureInvariant.h"
@@ -45,6 +46,7 @@
 #include "items/Cup.h"
 #include "items/food/Food.h"
 #include "props/ChangeWeather.h"
+#include "props/FishMove.h"
 #include "props/MyGlobalLight.h"
 #include "props/OpenCloseShelf_Coll.h"
 #include "props/OpenLight.h"
@@ -393,7 +395,9 @@ std::optional<InvariantBreak> InvariantChecker::State::itemPlaces(std::optional<
         std::find(pulledFromCatalog.begin(), pulledFromCatalog.end(), g) != pulledFromCatalog.end();
     const bool carriedOut =
         std::find(catalogCarried.begin(), catalogCarried.end(), &n) != catalogCarried.end();
-    if (loose && !held && !pulled && !carriedOut && settled && !floorBreak) {
+    // A touch-pool fish swims about its water on its own, above the floor ("fish-swims-on" watches it).
+    const bool swims = dynamic_cast<const game::FishMove*>(g) != nullptr;
+    if (loose && !held && !pulled && !carriedOut && !swims && settled && !floorBreak) {
       const glm::vec3 p = n.position();
       std::string outside;
       if (left && p.x < left->position().x - kFloorTolerance)
@@ -833,6 +837,8 @@ std::optional<InvariantBreak> InvariantChecker::State::run(eng::Runtime& runtime
   if (!found) found = HungOutfitsKept(runtime);
   if (!found) found = FishInWater(runtime);
   if (!found) found = PropStates(runtime);
+  if (!found) found = FishSwimOn(runtime);
+  if (!found) found = LayersFollowCamera(runtime);
 
   std::optional<InvariantBreak> outfitBreak = outfits.check(runtime);  // always run: it keeps the counts
   if (!found) found = std::move(outfitBreak);

@@ -15,7 +15,7 @@ namespace app {
 // one-place", "effect-ends", "start-button-ready", "clock-quiet", "sound-switch", "prop-look", "shade-
 // opacity", "day-night-in-step", "furniture-in-one-place", "outfit-in-one-place", "wearable-look", "food-
 // kept", "stack-shown", "cup-drink", "photos-capped", "painting-bounded", "door-mark-after-switch", "guide-
-// hand-after-the-end", "outline-look", "furnishing-on-a-floor"), the dump path of the node it concerns (empty when no node is
+// hand-after-the-end", "outline-look", "furnishing-on-a-floor", "fish-swims-on", "layer-follows-camera"), the dump path of the node it concerns (empty when no node is
 // concerned) and what was seen.
 struct InvariantBreak {
   std::string invariant;

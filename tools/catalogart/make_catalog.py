@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import parts  # noqa: E402
 import pieces as P  # noqa: E402
 import theme_tables  # noqa: E402
+import tulip  # noqa: E402
 from shapes import svg, rect, circle, ellipse, path, line, curve, dot, glow, heart, star, outline  # noqa: E402
 
 G, G0, I, W, C, T = "OnGround", "OnGround0", "InGround", "FrontWall", "Ceiling", "toy"
@@ -454,6 +455,8 @@ def main():
                     w, h, body = svg_body(f"{res}/{parts.ITEM_PICTURES[name]}.svg")
                 write(f"{res}/{group}/{name}_thumb.svg", thumbnail(w, h, body, card))
                 write_json(f"{res}/{group}/{name}.json", tpl)
+                if name == tulip.NAME:
+                    tulip.write(res, tpl, write, write_json)
     parts.extra_pictures(res, write)
     ui_pictures(res)
     write_json(f"{res}/UI/FurnitureCatalog.json", panel_template())

@@ -207,6 +207,7 @@ def aquarium(cx):
                                                           "maskColor": [0.5, 0.84, 0.91, 1.0], "blendAlpha": 0.55},
                                                          box2d([2.3, 0.7], [0, 0.35])],
                   points((-0.9, 0.55), (0.9, 0.55))),
+             touch_pool_water(cx),
              node("Chest", [42.6 - cx, -2.9, -3.4], [{"type": "SortingGroup", "sortingOrder": 0},
                                                      box2d([1.6, 1.15], [0, 0.575]), {"type": "MyCollButton"},
                                                      {"type": "OpenCloseShelf", "openShlf_Sound": "openChouTi",
@@ -216,6 +217,37 @@ def aquarium(cx):
                         children=[node("Pearl", [0, 0.2], [sprite("Floor3/pearl", -23), {"type": "ShowSpecial"}],
                                        [node("guang", [0, 0], [sprite("Floor3/guang", -24)])])])])]
     return kids
+
+
+POOL_WATER = "Rooms/Aquarium/TouchPoolWater"
+POOL_AT = (40.0, -2.6)
+
+
+def touch_pool_water(cx):
+    """The touch pool's water for its fish, in world positions (corners below the node): a fish let go
+    anywhere swims back into it."""
+    x, y = POOL_AT
+    water = [(-0.85, -0.04), (0.85, -0.04), (0.85, 0.16), (-0.85, 0.16)]
+    return node("TouchPoolWater", [0, 0], [{"type": "FishMoveRange",
+                                            "range_Tfs": [f"{POOL_WATER}/Corner_{i}" for i in range(4)],
+                                            "lRangePoint": f"{POOL_WATER}/Corner_0", "rRangePoint": f"{POOL_WATER}/Corner_2"}],
+                [node(f"Corner_{i}", [x + dx - cx, y + dy]) for i, (dx, dy) in enumerate(water)])
+
+
+def touch_pool_fish():
+    """Three small fish in the touch pool. A finger takes one out; like every loose item they lie
+    directly under the floor, so they are placed there from the start."""
+    x, y = POOL_AT
+    fish = [("PoolFish_1", -0.5, 0.02, "fish_orange", 1.6), ("PoolFish_2", 0.1, 0.1, "fish_blue", 1.3),
+            ("PoolFish_3", 0.55, 0.0, "fish_coral", 1.0)]
+    return [node(name, [x + dx, y + dy, -3.3],
+                 [{"type": "SortingGroup", "sortingOrder": 0},
+                  {"type": "BoxCollider", "size": [0.5, 0.4, 1]},
+                  {"type": "FishMove", "fishMoveRange": POOL_WATER, "swimSpeed": speed, "DragRotateZ": 0,
+                   "canInTrash": False, "canHitCharacter": False, "canRebuild": False, "hitTitles": []},
+                  {"type": "DragMoveCam"}],
+                 [node("Pic", [0, 0], [sprite(f"Floor3/{pic}", 1)], scale=[0.55, 0.55, 1])])
+            for name, dx, dy, pic, speed in fish]
 
 
 def pool(cx):
@@ -286,6 +318,13 @@ def sky_and_walls():
     backdrop += [node(f"Sea_{i + 1}", [x, 0.9, 1], [sprite("Floor3/sea_strip", -120)],
                       [node("Night", None, [sprite("Floor3/sea_strip_night", -119, color=[1, 1, 1, 0])])])
                  for i, x in enumerate(tiles)]
+    # Two rows of wave crests slide against the camera in front of the sea, the nearer one faster. They
+    # reach well past the beach on both sides: where the camera first stood decides how far they slide.
+    backdrop += [node(name, [0, y, 0.9], [{"type": "MoveBg", "moveSpeed": speed, "justX": True}],
+                      [node(f"Tile_{i + 1}", [x, 0], [sprite(f"Floor3/{pic}", order)])
+                       for i, x in enumerate([-9.6, 9.6, 28.8])])
+                 for name, y, speed, pic, order in [("WavesFar", 0.4, 0.1, "waves_far", -118),
+                                                    ("WavesNear", -0.2, 0.2, "waves_near", -117)]]
     backdrop += [
         node("SunPath", None, None, [node("Point_0", [0.5, -0.3]), node("Point_1", [6.5, 0.4]), node("Point_2", [12.5, -0.1])]),
         node("SunMove", [2.0, 0, 1.5], [{"type": "SunTfMove", "sunEndPosX": 11.0,
@@ -332,7 +371,7 @@ def build():
              [node(n, p, [{"type": "CharacterPoint_Default", "charaName": n, "parentVessel": v}]) for n, p, v in chars]),
         node("Backdrop", [0, 0], None, backdrop), node("DayNight", None, [weather]),
         node("Walls", [0, 0], None, walls), node("Bleed", [0, 0], None, bleed), node("Ceiling", [0, 5.4]),
-        node("Rooms", [0, 0], None, rooms)])
+        node("Rooms", [0, 0], None, rooms)] + touch_pool_fish())
     return {"template": floor}
 
 
