@@ -317,7 +317,7 @@ def floor():
         node("GroundLine", [0, 0], [{"type": "EdgeCollider2D", "points": [[LEFT, -2.65], [RIGHT, -2.65]]}], layer=2),
         node("DropPoint", [LEFT, -1.6]),
         node("CharacterPoints", None, None, [
-            node("zhu", [12.5, -3.4], [{"type": "CharacterPoint_Default", "charaName": "zhu",
+            node("zhu", [14.4, -3.4], [{"type": "CharacterPoint_Default", "charaName": "zhu",
                                         "parentVessel": "Rooms/Cafe/Ground"}]),
             node("xiongmao", [34.5, -3.6], [{"type": "CharacterPoint_Default", "charaName": "xiongmao",
                                              "parentVessel": "Rooms/Playroom/Ground"}]),
