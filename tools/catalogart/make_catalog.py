@@ -333,6 +333,9 @@ COLUMNS = (-78, 78)
 ROW = 160
 
 
+GUIDED_ENTRY = "bedroom_ins_01"  # the pastel bed
+
+
 def section(theme, table, group, active):
     children = []
     for i, (site, (w, h, _)) in enumerate(table.get(group, [])):
@@ -345,6 +348,9 @@ def section(theme, table, group, active):
             rt([0.5, 1], [0.5, 1], [0.5, 0.5], [x, y], [ENTRY, ENTRY]),
             {"type": "Image", "sprite": f"{group}/{name}_thumb"},
             {"type": kind, "furnitureType": name, "siteType": site_type}]})
+        if name == GUIDED_ENTRY:
+            # The first-run guide shows this entry's drag; its lead reads the entry's drag state.
+            children[-1]["components"].append({"type": "Lead_BanshiFurniture"})
     node = {"name": theme, "active": active, "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [0, -20], [320, 0])]}
     if children:
         node["children"] = children
