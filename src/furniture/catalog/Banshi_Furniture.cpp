@@ -261,9 +261,11 @@ void Banshi_Furniture::ShowBedDragHint() {
     auto* rect = entry->getComponent<eng::RectTransform>();
     if (!rect) continue;
     const glm::vec3 from = rect->worldCenter();
-    lead->StartDragHint(from, from - glm::vec3(kBedHintPull, 0, 0));
+    lead->ShowEntryDrag(entry->node(), from, from - glm::vec3(kBedHintPull, 0, 0));
     return;
   }
+  // No guided entry in this list: nothing to show, the hand goes on to closing the catalog.
+  lead->BedDraggedOut();
 }
 
 void Banshi_Furniture::OpenClose_BtnClick() {
