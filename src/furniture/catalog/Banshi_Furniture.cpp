@@ -82,6 +82,12 @@ void Banshi_Furniture::onStart() {
   MyEvent::Instance(runtime()).LoadSceneDone.add(*this, [this](SceneNameType scene) {
     if (eng::Button* b = furniture_Btn.get()) b->node().setActive(CanFurnish(scene));
   });
+  // Leaving the floor (a door leads out while the catalog is open) closes the catalog as its button
+  // does: editing ends, what a finger or the tray still holds goes, the dolls come back and the layout
+  // is saved, so the floor is found as it was left and not still in editing.
+  MyEvent::Instance(runtime()).startLoadingScene.add(*this, [this] {
+    if (IsOpen()) ClosedFurnitureBanshi();
+  });
   for (auto& content : furnitureContent)
     if (Banshi_Furniture_Content* c = content.get()) c->Init();
 }
