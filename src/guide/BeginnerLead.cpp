@@ -156,18 +156,39 @@ void BeginnerLead::CatalogOpened() {
     hand->StopClickHint();
   }
   HideHand();
+  // Nothing of the catalog answers while its list slides in.
+  ShowCatalogMask(furnitureLeadMask2, furnitureLeadMask, nullptr);
+}
+
+void BeginnerLead::ShowEntryDrag(eng::Node& entry, glm::vec3 startPos, glm::vec3 endPos) {
+  ShowCatalogMask(furnitureLeadMask, furnitureLeadMask2, &entry);
+  StartDragHint(startPos, endPos);
 }
 
 void BeginnerLead::BedDraggedOut() {
-  if (eng::Node* catalogButton = furniture_Btn.live()) PointAt(catalogButton->position(), true);
+  eng::Node* catalogButton = furniture_Btn.live();
+  if (catalogButton) PointAt(catalogButton->position(), true);
   if (HintHand* hand = hintHand.live()) hand->ClickHint();
-  if (eng::Node* mask = furnitureLeadMask.live()) mask->setActive(false);
-  if (eng::Node* mask = furnitureLeadMask2.live()) mask->setActive(true);
+  // Only the button that closes the catalog answers now.
+  ShowCatalogMask(furnitureLeadMask2, furnitureLeadMask, catalogButton);
 }
 
 void BeginnerLead::CatalogClosed() {
-  CatalogOpened();  // the same hand put away
+  if (HintHand* hand = hintHand.live()) {
+    hand->node().setLocalScale({1, 1, 1});
+    hand->StopClickHint();
+  }
+  HideHand();
   DoneLead();
+}
+
+void BeginnerLead::ShowCatalogMask(eng::Ref<eng::Node>& shown, eng::Ref<eng::Node>& hidden,
+                                   eng::Node* control) {
+  if (eng::Node* other = hidden.live()) other->setActive(false);
+  eng::Node* mask = shown.live();
+  if (!mask) return;
+  mask->setActive(true);
+  if (auto* cover = mask->getComponent<GuideMask>()) cover->SetHole(control);
 }
 
 void BeginnerLead::StartDragHint(glm::vec3 startPos, glm::vec3 endPos) {

@@ -64,6 +64,8 @@ class BeginnerLead : public MonoSingleton<BeginnerLead> {
 
   // The hand shows a drag from startPos to endPos (world), over and over.
   void StartDragHint(glm::vec3 startPos, glm::vec3 endPos);
+  // The catalog's list is in: only the guided entry can be reached, and the hand shows its drag.
+  void ShowEntryDrag(eng::Node& entry, glm::vec3 startPos, glm::vec3 endPos);
   void EndDragHint();
   // The catalog has opened: the hand waits while the list slides in.
   void CatalogOpened();
@@ -87,6 +89,9 @@ class BeginnerLead : public MonoSingleton<BeginnerLead> {
   eng::Routine ScrollThenPoint();
   eng::Routine DragHint(glm::vec3 startPos, glm::vec3 endPos);
   void PointAt(glm::vec3 worldPos, bool mirrored);
+  // Shows one of the catalog's masks (a GuideMask) with its hole over `control` (none: whole) and hides
+  // the other.
+  void ShowCatalogMask(eng::Ref<eng::Node>& shown, eng::Ref<eng::Node>& hidden, eng::Node* control);
   void HideHand();
   void SetFloorsClickable(bool canClick);
   // Unlocks everything the guide locked and removes the guide's nodes, without saving.

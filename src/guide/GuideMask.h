@@ -5,6 +5,7 @@
 
 namespace eng {
 class Node;
+class RectTransform;
 }  // namespace eng
 
 namespace game {
@@ -13,6 +14,9 @@ namespace game {
 // anywhere else land on the cover. Its four parts ("Top", "Bottom", "Left", "Right": a 1 × 1 unit
 // picture and a box each) are laid out around the hole every frame, so the hole follows its control
 // while the view or the control moves. Without a hole the cover is whole.
+// On a node with a RectTransform (inside a canvas) the cover is its own rectangle instead, the parts are
+// pictures of the canvas that catch the taps, the hole is the control's rectangle, and `padding` and
+// `margin` are in the canvas's units.
 class GuideMask : public eng::Component {
   ENG_COMPONENT(GuideMask, eng::Component)
 
@@ -32,6 +36,7 @@ class GuideMask : public eng::Component {
 
  private:
   void Layout();
+  void LayoutInCanvas(eng::RectTransform& own);
 };
 
 }  // namespace game

@@ -7,8 +7,12 @@ set(GUIDE_SAVED "/prefs/data")
 # building is at the roof and cannot be scrolled, every floor button is locked. After the building has
 # scrolled down by itself the hand is drawn on Floor1's window, the cover leaves a hole over that window
 # only (the cover's side pieces are drawn on either side of it) and only that window can be used. A tap
-# on another floor and a long press on the sound switch change nothing. Arriving on Floor1 ends the
-# guide: its hand, cover and keeper are gone, the back button is back and the saved state says so.
+# on another floor and a long press on the sound switch change nothing. On Floor1 the hand points at the
+# catalog's button while a cover keeps the floor from being touched and the back button is away; opened,
+# the catalog's list slides in and the hand shows the bed being pulled out of it, under a cover open
+# only over the bed's entry (a tap on another tab changes nothing); with the bed out the hand points at
+# the button again, the cover now open only over the button, and closing the catalog ends the guide:
+# its hand, covers and keeper are gone, the back button is back and the saved state says so.
 dollhouse_e2e(guide_first_run FRESH_DATA
   ARGS --headless --scene Main --script ${E2E_SCRIPTS}/guide_first_run.json --out dumps
   DUMP dumps/locked.json CHECKS
@@ -38,10 +42,45 @@ dollhouse_e2e_dump(guide_first_run blocked dumps/blocked.json CHECKS
   /activeScene == SelectRoom  /prefs/soundOn absent
   "/nodes[DontDestroyOnLoad/Singleton of AudioManager]/components[AudioManager]/fields/soundVolume" ~= 1
   "${GUIDE_SAVED}" contains "\"beginnerLead\":true")
+set(GUIDE_CATALOG "Main/Main Camera/FurnitureCatalogUI")
+set(GUIDE_BED "${GUIDE_CATALOG}/SidePanel/Scroll/Content_bedroom/ins/bedroom_ins_01")
+dollhouse_e2e_dump(guide_first_run arrived dumps/arrived.json CHECKS
+  /activeScene == Floor1
+  "${GUIDE_SAVED}" contains "\"beginnerLead\":true"
+  "/nodes[Main/HintHand/Hand]/${GUIDE_SPRITE}/drawn" == true
+  "/nodes[Main/HintHand]/scale/0" == -1
+  "/nodes[${GUIDE_CATALOG}/FurnitureBtn]/components[Image]/drawn" == true
+  "/nodes[Main/Main Camera/LeadMaskColl]/active" == true
+  "/nodes[Main/Main Camera/MyUI/Back_Btn]/components[Image]/drawn" == false
+  "/nodes[${GUIDE_CATALOG}/FurnitureHint/HintBtn]/components[Button]/fields/interactable" == false)
+dollhouse_e2e_dump(guide_first_run drag_hint dumps/drag_hint.json CHECKS
+  "/nodes[Main/BeginnerLead]/components[BeginnerLead]/fields/dragHintCoro" != null
+  "/nodes[Main/HintHand/Hand]/${GUIDE_SPRITE}/drawn" == true
+  "/nodes[${GUIDE_BED}]/components[Image]/drawn" == true
+  "/nodes[${GUIDE_CATALOG}/LeadMask]/active" == true
+  "/nodes[${GUIDE_CATALOG}/LeadMask/Top]/components[Image]/drawn" == true
+  "/nodes[${GUIDE_CATALOG}/LeadMask/Left]/components[Image]/drawn" == true
+  "/nodes[${GUIDE_CATALOG}/LeadMask2]/active" == false
+  "${GUIDE_SAVED}" contains "\"beginnerLead\":true")
+dollhouse_e2e_dump(guide_first_run bed_out dumps/bed_out.json CHECKS
+  "/nodes[Main/BeginnerLead]/components[BeginnerLead]/fields/dragHintCoro" == null
+  "/nodes[Main/HintHand/Hand]/${GUIDE_SPRITE}/drawn" == true
+  "/nodes[Main/HintHand]/scale/0" == -1
+  "/nodes[Main/Floor1/Rooms/Hall/Ground/bedroom_ins_01]/components[SpriteRenderer]/drawn" == true
+  "/nodes[${GUIDE_CATALOG}/SidePanel/Scroll/Content_bedroom]/active" == true
+  "/nodes[${GUIDE_CATALOG}/SidePanel/Scroll/Content_furniture]/active" == false
+  "/nodes[${GUIDE_CATALOG}/LeadMask]/active" == false
+  "/nodes[${GUIDE_CATALOG}/LeadMask2]/active" == true
+  "/nodes[${GUIDE_CATALOG}/LeadMask2/Top]/components[Image]/drawn" == true
+  "${GUIDE_SAVED}" contains "\"beginnerLead\":true")
 dollhouse_e2e_dump(guide_first_run floor1 dumps/floor1.json CHECKS
   /activeScene == Floor1
   "${GUIDE_SAVED}" contains "\"beginnerLead\":false"  "${GUIDE_SAVED}" contains "\"firstInGame\":false"
   "/nodes[Main/HintHand]" absent  "/nodes[Main/BeginnerLead]" absent  "/nodes[${GUIDE_MASK}]" absent
+  "/nodes[Main/Floor1/Rooms/Hall/Ground/bedroom_ins_01]/components[SpriteRenderer]/drawn" == true
+  "/nodes[Main/Main Camera/LeadMaskColl]/active" == false
+  "/nodes[${GUIDE_CATALOG}/LeadMask]/active" == false  "/nodes[${GUIDE_CATALOG}/LeadMask2]/active" == false
+  "/nodes[${GUIDE_CATALOG}/FurnitureHint/HintBtn]/components[Button]/fields/interactable" == true
   "/nodes[Main/Main Camera/MyUI/Back_Btn]/components[Image]/drawn" == true
   "/nodes[Main/SelectRoom]/components[BuildingScroll]/enabled" == true)
 

@@ -338,6 +338,9 @@ COLUMNS = (-78, 78)
 ROW = 160
 
 
+GUIDED_ENTRY = "bedroom_ins_01"  # the pastel bed
+
+
 def section(theme, table, group, active):
     children = []
     for i, (site, (w, h, _)) in enumerate(table.get(group, [])):
@@ -350,6 +353,9 @@ def section(theme, table, group, active):
             rt([0.5, 1], [0.5, 1], [0.5, 0.5], [x, y], [ENTRY, ENTRY]),
             {"type": "Image", "sprite": f"{group}/{name}_thumb"},
             {"type": kind, "furnitureType": name, "siteType": site_type}]})
+        if name == GUIDED_ENTRY:
+            # The first-run guide shows this entry's drag; its lead reads the entry's drag state.
+            children[-1]["components"].append({"type": "Lead_BanshiFurniture"})
     node = {"name": theme, "active": active, "components": [rt([0.5, 1], [0.5, 1], [0.5, 1], [0, -20], [320, 0])]}
     if children:
         node["children"] = children
@@ -431,6 +437,15 @@ def panel_template():
                                                       {"type": "Image", "sprite": "UI/catalog_arrow_right"}, {"type": "Button", "transition": "Scale"}]},
                       {"name": "CloseBtn", "components": [rt([1, 1], [1, 1], [0.5, 0.5], [-20, -20], [100, 100]),
                                                           {"type": "Image", "sprite": "UI/btn_close"}, {"type": "Button", "transition": "Scale"}]}]}]}]}
+    # The first-run guide's covers over the catalog, each with a hole the guide opens over one control.
+    def lead_mask(name):
+        parts = [{"name": part, "components": [rt([0, 0], [0, 0], [0, 0], [0, 0], [0, 0]),
+                                               {"type": "Image", "color": [0.23, 0.14, 0.29, 0.55]}]}
+                 for part in ("Top", "Bottom", "Left", "Right")]
+        return {"name": name, "active": False, "components": [rt([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]),
+                                                            {"type": "GuideMask", "padding": 10, "margin": 0}],
+                "children": parts}
+    root["children"] += [lead_mask("LeadMask"), lead_mask("LeadMask2")]
     del tab_path
     return {"template": root}
 

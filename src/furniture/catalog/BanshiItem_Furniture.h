@@ -10,6 +10,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "furniture/FurnitureSiteType.h"
 #include "furniture/furnitureType.h"
+#include "guide/IDragOutEntry.h"
 
 namespace eng {
 struct Template;
@@ -28,7 +29,8 @@ class TouchItem;
 class BanshiItem_Furniture : public eng::Component,
                              public eng::PointerDownHandler,
                              public eng::PointerUpHandler,
-                             public eng::DragHandler {
+                             public eng::DragHandler,
+                             public IDragOutEntry {
   ENG_COMPONENT(BanshiItem_Furniture, eng::Component)
 
  public:
@@ -44,6 +46,8 @@ class BanshiItem_Furniture : public eng::Component,
   bool isDragOut = false;
 
   static void describe(eng::FieldTable<BanshiItem_Furniture>& t);
+
+  bool IsDragOut() const override { return isDragOut; }
 
   // The piece this entry's finger is carrying out onto the floor now, or null: the entry holds the finger,
   // so the piece itself shows no finger while it is carried.

@@ -18,6 +18,8 @@
 #include "furniture/FurnitureSceneGlobal.h"
 #include "furniture/catalog/Banshi_Furniture_Content.h"
 #include "furniture/catalog/FurnitureHintPanel.h"
+#include "guide/BeginnerLead.h"
+#include "guide/Lead_BanshiFurniture.h"
 #include "input/TouchFrame.h"
 #include "scenes/Back_Btn.h"
 #include "scenes/MyGlobal.h"
@@ -228,7 +230,11 @@ void Banshi_Furniture::Furniture_BtnClick() {
   AudioManager::Instance(rt).PlaySound(SoundType::openBanshi);
   ChangeFurnitureImg(confirmSpr);
   ShowHideTitlePanel(true, 0.5f, 0.3f, nullptr);
-  ShowHideBanshiPanel(BanshiPanelShowType::show, 0.5f, nullptr);
+  eng::Ref<Banshi_Furniture> self(this);
+  ShowHideBanshiPanel(BanshiPanelShowType::show, 0.5f, [self] {
+    if (Banshi_Furniture* b = self.live()) b->ShowBedDragHint();
+  });
+  if (BeginnerLead* lead = BeginnerLead::Leading(rt)) lead->CatalogOpened();
   HideCharacters();
   MoveBackButton(true, 0.4f);
   FurnitureGlobal::Instance(rt).OpenFurnitureMode();
@@ -249,6 +255,23 @@ void Banshi_Furniture::ClosedFurnitureBanshi() {
   // Editing ends for every piece and the floor's layout is saved.
   FurnitureGlobal::Instance(rt).CloseFurnitureMode();
   FurnitureHintPanel::Instance(rt).HideFurnitureHintBtn(0.2f);
+  if (BeginnerLead* lead = BeginnerLead::Leading(rt)) lead->CatalogClosed();
+}
+
+void Banshi_Furniture::ShowBedDragHint() {
+  BeginnerLead* lead = BeginnerLead::Leading(runtime());
+  eng::ScrollView* list = banshiScrollRect.get();
+  if (!lead || !list) return;
+  // The guided entry is the one carrying the guide's lead; the hand pulls it out leftwards into the room.
+  for (Lead_BanshiFurniture* entry : list->node().getComponentsInChildren<Lead_BanshiFurniture>(false)) {
+    auto* rect = entry->getComponent<eng::RectTransform>();
+    if (!rect) continue;
+    const glm::vec3 from = rect->worldCenter();
+    lead->ShowEntryDrag(entry->node(), from, from - glm::vec3(kBedHintPull, 0, 0));
+    return;
+  }
+  // No guided entry in this list: nothing to show, the hand goes on to closing the catalog.
+  lead->BedDraggedOut();
 }
 
 void Banshi_Furniture::OpenClose_BtnClick() {

@@ -42,6 +42,8 @@ class Banshi_Furniture : public MonoSingleton<Banshi_Furniture> {
   // Anchored y of the back button while the catalog is open (above the screen's top).
   static constexpr float kBackHidden = 110;
   static constexpr int kClosesPerAdvert = 4;
+  // How far leftwards (world units) the first-run guide's hand pulls the bed out of the list.
+  static constexpr float kBedHintPull = 5;
 
   std::string furnitureSpr;  // the open button's picture while closed
   eng::Ref<eng::Button> furniture_Btn;
@@ -80,6 +82,8 @@ class Banshi_Furniture : public MonoSingleton<Banshi_Furniture> {
   void Furniture_BtnClick();
   void OpenClose_BtnClick();
   void ClosedFurnitureBanshi();
+  // While the first-run guide leads: its hand shows the guided entry's drag out of the open list.
+  void ShowBedDragHint();
 
  protected:
   void onStart() override;

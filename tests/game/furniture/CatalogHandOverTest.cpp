@@ -3,9 +3,14 @@
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+#include "furniture/catalog/BanshiItem_Furniture.h"
 #include "furniture/catalog/BanshiItem_Toy.h"
+#include "game/furniture/FurnitureFixture.h"
 #include "game/input/InputFixture.h"
+#include "input/MoveCam.h"
+#include "input/TouchFrame.h"
 #include "vessels/Goods.h"
 #include "vessels/Vessel.h"
 
@@ -106,6 +111,72 @@ TEST_F(CatalogHandOverTest, APieceLetGoInTheFrameItCameOutIsStillOutOfOtherFinge
   Up(2);
   step(2);
   EXPECT_EQ(frame().fingerCount, 0);
+}
+
+// The same for a piece of furniture pulled out onto the one-room floor of the furniture fixture, with a
+// main camera over the room and the touch dispatcher, so that a floor finger really reaches for it.
+class CatalogFurnitureHandOverTest : public gametest::FurnitureFixture {
+ protected:
+  CatalogFurnitureHandOverTest() {
+    eng::Node& camera = main().addRoot("Main Camera");
+    camera.setPosition({10, 0, -10});
+    cam = &camera.addComponent<eng::Camera>();
+    cam->isMain = true;
+    game::TouchFrame::Instance(rt());
+    game::MoveCam::Instance(rt());
+    registry();
+    eng::Node& e = main().addRoot("Entry");
+    entry = &e.addComponent<game::BanshiItem_Furniture>();
+    entry->furnitureType = game::furnitureType::bedroom_ins_01;
+    entry->siteType = game::FurnitureSiteType::OnGround;
+    step(2);
+    global().OpenFurnitureMode();
+    step();
+  }
+  glm::vec2 screen(glm::vec2 world) { return glm::vec2(cam->worldToScreenPoint(glm::vec3(world, 0))); }
+  eng::PointerEventData at(int finger, glm::vec2 world) {
+    eng::PointerEventData d;
+    d.fingerId = finger;
+    d.position = screen(world);
+    return d;
+  }
+
+  eng::Camera* cam = nullptr;
+  game::BanshiItem_Furniture* entry = nullptr;
+};
+
+TEST_F(CatalogFurnitureHandOverTest, AFloorFingerOnAPieceBeingPulledOutDoesNotTakeItAndItIsPlacedOnce) {
+  auto press = at(4, {16, -3.5f});
+  entry->onPointerDown(press);
+  auto pull = at(4, {10, -3.5f});
+  entry->onDrag(pull);
+  game::Furniture* piece = entry->toy_TC.get();
+  ASSERT_NE(piece, nullptr);
+  step(2);
+  ASSERT_TRUE(piece->hasStarted());
+
+  rt().input().fingerDown(2, screen(glm::vec2(piece->node().position()) + glm::vec2(0, 0.3f)));
+  step();
+  EXPECT_EQ(piece->FingerID, -1);
+  EXPECT_EQ(game::TouchFrame::Instance(rt()).fingerCount, 0);
+  EXPECT_FALSE(registry().IsDraged(*piece) && piece->FingerID >= 0);
+
+  auto up = at(4, {10, -3.5f});
+  entry->onPointerUp(up);
+  stepSeconds(0.5);
+  rt().input().fingerUp(2);
+  step(2);
+  EXPECT_TRUE(listed(game::FurnitureSiteType::OnGround, *piece));
+  EXPECT_FALSE(tray().Holds(*piece));
+  EXPECT_FALSE(registry().IsDraged(*piece));
+  EXPECT_EQ(piece->FingerID, -1);
+
+  // Placed, it is a piece like any other: a finger picks it up while the catalog is open.
+  rt().input().fingerDown(3, screen(glm::vec2(piece->node().position()) + glm::vec2(0, 0.3f)));
+  step();
+  EXPECT_EQ(piece->FingerID, 3);
+  rt().input().fingerUp(3);
+  step(2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/MyEvent.h"
 #include "game/foundation/GameFixture.h"
 #include "guide/BeginnerLead.h"
+#include "guide/GuideMask.h"
 #include "guide/HintHand.h"
 #include "guide/IDragOutEntry.h"
 #include "guide/Lead_BanshiFurniture.h"
@@ -97,11 +98,32 @@ TEST_F(GuideTest, ClosingTheCatalogEndsTheGuideForGood) {
   EXPECT_FLOAT_EQ(hand->node().localScale().x, -1);
   EXPECT_TRUE(blocker.activeSelf());
 
+  // The catalog's two covers: one open over the bed's entry while the hand shows its drag, one open over
+  // the catalog's button (or whole while the list slides in).
+  eng::Node& entryNode = main().addRoot("bedroom_ins_01");
+  auto& entry = entryNode.addComponent<BedEntry>();
+  auto& leadEntry = entryNode.addComponent<game::Lead_BanshiFurniture>();
+  eng::Node& dragMask = main().addRoot("DragMask");
+  auto& dragCover = dragMask.addComponent<game::GuideMask>();
+  dragMask.setActive(false);
+  eng::Node& closeMask = main().addRoot("CloseMask");
+  auto& closeCover = closeMask.addComponent<game::GuideMask>();
+  closeMask.setActive(false);
+  lead.furnitureLeadMask = &dragMask;
+  lead.furnitureLeadMask2 = &closeMask;
+  step();
+
   lead.CatalogOpened();
   EXPECT_FALSE(hand->node().activeSelf());
   EXPECT_FLOAT_EQ(hand->node().localScale().x, 1);
+  EXPECT_FALSE(dragMask.activeSelf());
+  EXPECT_TRUE(closeMask.activeSelf());
+  EXPECT_EQ(closeCover.hole.get(), nullptr);  // whole: nothing answers while the list slides in
   const glm::vec3 from(4, 1, 0), to(-2, -2, 0);  // 6.7 apart: a move of 1.68 s
-  lead.StartDragHint(from, to);
+  lead.ShowEntryDrag(entryNode, from, to);
+  EXPECT_TRUE(dragMask.activeSelf());
+  EXPECT_EQ(dragCover.hole.get(), &entryNode);
+  EXPECT_FALSE(closeMask.activeSelf());
   step();
   EXPECT_TRUE(hand->node().activeSelf());
   EXPECT_NEAR(hand->node().position().x, 4, 1e-3);
@@ -116,15 +138,6 @@ TEST_F(GuideTest, ClosingTheCatalogEndsTheGuideForGood) {
 
   // The child presses the bed entry: the demonstration stops. A drag that stays on the entry changes
   // nothing when let go; one that brings the bed out sends the hand to the button to close the catalog.
-  eng::Node& entryNode = main().addRoot("bedroom_ins_01");
-  auto& entry = entryNode.addComponent<BedEntry>();
-  auto& leadEntry = entryNode.addComponent<game::Lead_BanshiFurniture>();
-  eng::Node& dragMask = main().addRoot("DragMask");
-  eng::Node& closeMask = main().addRoot("CloseMask");
-  closeMask.setActive(false);
-  lead.furnitureLeadMask = &dragMask;
-  lead.furnitureLeadMask2 = &closeMask;
-  step();
   eng::PointerEventData press;
   leadEntry.onPointerDown(press);
   EXPECT_FALSE(hand->node().activeSelf());
@@ -143,6 +156,7 @@ TEST_F(GuideTest, ClosingTheCatalogEndsTheGuideForGood) {
   EXPECT_FLOAT_EQ(hand->node().localScale().x, -1);
   EXPECT_FALSE(dragMask.activeSelf());
   EXPECT_TRUE(closeMask.activeSelf());
+  EXPECT_EQ(closeCover.hole.get(), &button);
 
   lead.CatalogClosed();
   step();
