@@ -134,7 +134,7 @@ dollhouse_e2e(catalog_lamp_from_tray
   DUMP shots/lit.json CHECKS
     "/nodes[${CP_TRAYED}/Light]/${CP_SR}/drawn" == true
     "/nodes[${CP_TRAYED}]/components[OpenLight]/fields/light_SR" == ${CP_TRAYED}/Light)
+set(CP_TRAY "Main/Singleton of FloatFurniture")
 dollhouse_e2e_dump(catalog_lamp_from_tray floated shots/tray.json CHECKS
-  "/nodes[Main/Singleton of FloatFurniture]/components[FloatFurniture]/fields/floatFurnitures"
-    == [\"Main/Singleton of FloatFurniture/electrical_ins_03\"]
-  "/nodes[Main/Singleton of FloatFurniture/electrical_ins_03/Lamp/Light]/${CP_SR}/drawn" == false)
+  "/nodes[${CP_TRAY}]/components[FloatFurniture]/fields/floatFurnitures" == [\"${CP_TRAY}/electrical_ins_03\"]
+  "/nodes[${CP_TRAY}/electrical_ins_03/Lamp/Light]/${CP_SR}/drawn" == false)
