@@ -86,3 +86,10 @@ dollhouse_e2e_dump(themes_catalog_door back_in_the_castle shots/again.json CHECK
   "/nodes[${CRADLE}]/${SR}/drawn" == true
   "/nodes[${CRADLE}/border]/${SR}/drawn" == false
   "/nodes[${CRADLE}]/components[BoxCollider]/enabled" == false)
+# The catalog's button tapped while the castle is being left opens nothing: the building is reached with
+# furnishing off and the list away.
+dollhouse_e2e_dump(themes_catalog_door not_opened_on_the_way_out shots/left.json CHECKS
+  /activeScene == SelectRoom
+  "/nodes[Main/Singleton of FurnitureGlobal]/components[FurnitureGlobal]/fields/isEditingFurniture" == false
+  "/nodes[${CAT_UI}]/components[Banshi_Furniture]/fields/banshiPanel_showType" == hide
+  "/nodes[${CAT_UI}/SidePanel/Bg]/components[Image]/drawn" == false)

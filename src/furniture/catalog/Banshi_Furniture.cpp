@@ -22,6 +22,7 @@
 #include "guide/Lead_BanshiFurniture.h"
 #include "input/TouchFrame.h"
 #include "scenes/Back_Btn.h"
+#include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
 #include "scenes/MyUI.h"
 #include "scenes/OutsideServices.h"
@@ -227,6 +228,8 @@ void Banshi_Furniture::Furniture_BtnClick() {
     });
     return;
   }
+  // A floor being left is not furnished: its catalog stays shut until the next floor is shown.
+  if (DontDestory* d = DontDestory::Existing(rt); d && d->IsSwitching()) return;
   AudioManager::Instance(rt).PlaySound(SoundType::openBanshi);
   ChangeFurnitureImg(confirmSpr);
   ShowHideTitlePanel(true, 0.5f, 0.3f, nullptr);
