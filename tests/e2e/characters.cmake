@@ -20,7 +20,8 @@ foreach(lang zh en)
 endforeach()
 set(name characters_panel_row_en)
 set(PANEL "Main/Main Camera/BanShiUI/BanShi")
-# Every body slot of the twenty characters, by kind, whether in the panel or out.
+# Every body slot of the twenty characters, by kind, whether in the panel or out, and the mouth of Castle
+# Hall's stone dragon.
 set(SLOTS "/nodes[DontDestroyOnLoad/Singleton of DontDestory]/components[DontDestory]/fields/AllCharaVesselDic")
 dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
   "/nodes[${PANEL}/Ban]/${RECT}/anchoredPosition" ~= [0,223]  "/nodes[${PANEL}/Open_Btn]/active" == false
@@ -28,7 +29,7 @@ dollhouse_e2e_dump(${name} before dumps/row_before.json CHECKS
   "/nodes[${ROW}/shizi]/${RECT}/anchoredPosition" ~= [-14.4,0]  "/nodes[${ROW}/gou]/${RECT}/anchoredPosition" ~= [-12.6,0]
   "/nodes[${ROW}/niao]/${RECT}/anchoredPosition" ~= [-10.8,0]  "/nodes[${ROW}]/${RECT}/sizeDelta" ~= [33.6,2.4]
   "/nodes[${ROW}/gou/Sit_Banshi]/components[SpriteRenderer]/drawn" == true
-  "${SLOTS}/characters_hand/#" == 40  "${SLOTS}/characters_Tou/#" == 20  "${SLOTS}/character_Mouth/#" == 20
+  "${SLOTS}/characters_hand/#" == 40  "${SLOTS}/characters_Tou/#" == 20  "${SLOTS}/character_Mouth/#" == 21
   "${SLOTS}/characters_Wing/#" == 20  "${SLOTS}/characters_body/#" == 20
   # The three start places of Floor1: the rabbit on the sofa, the cat on a dining chair, the deer in the
   # bedroom, each exactly at its place and drawn.

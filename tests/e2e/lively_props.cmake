@@ -123,7 +123,9 @@ dollhouse_e2e_dump(floor4_props observatory_night dumps/observatory_night.json C
   "/nodes[Main/Floor4/Walls/BigWindow_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
 
 # The Seaside Aquarium. The seagull on its post hops or flaps by itself within a few seconds, drawn; so
-# does the octopus in the aquarium, waving or squirting its ink; in the captain's cabin the parrot, still
+# does the octopus in the aquarium, waving or squirting its ink; the baby shark hidden in the touch pool
+# leaps out at a tap and sits in the water, drawn, and the next tap sends it back under with its
+# splash; in the captain's cabin the parrot, still
 # until then, answers a tap with a click and one of its moves, drawn; the ship's wheel pulled round by a
 # finger from its top spoke to its right one turns a quarter clockwise and stays so, drawn, by day and
 # by night.
@@ -140,6 +142,18 @@ dollhouse_e2e_dump(floor3_props gull dumps/gull.json CHECKS
 dollhouse_e2e_dump(floor3_props octopus dumps/octopus.json CHECKS
   "/nodes[${F3P}/Aquarium/Octopus/Body]/components[PlayAnimRandomTime]/fields/lastAnimName" != \"\"
   "/nodes[${F3P}/Aquarium/Octopus/Body]/${LP_SR}/drawn" == true)
+set(F3_SHARK ${F3P}/Aquarium/PoolShark)
+dollhouse_e2e_dump(floor3_props shark_hidden dumps/shark_hidden.json CHECKS
+  "/nodes[${F3_SHARK}/Body]/pos/1" < -2.8  "/nodes[${F3_SHARK}]/components[Floor_SharkAnim]/fields/isShowed" == false)
+dollhouse_e2e_drawn(floor3_props shark_hidden_behind_rim ARGS front ${CMAKE_CURRENT_BINARY_DIR}/work/floor3_props/dumps/shark_hidden.json ${F3P}/Aquarium/TouchPool 800 815)
+dollhouse_e2e_dump(floor3_props shark_out dumps/shark_out.json CHECKS
+  "/nodes[${F3_SHARK}]/components[Floor_SharkAnim]/fields/isShowed" == true
+  "/nodes[${F3_SHARK}/Body]/pos/1" > -2.4  "/nodes[${F3_SHARK}/Body]/${LP_SR}/drawn" == true)
+dollhouse_e2e_dump(floor3_props shark_tapped dumps/shark_tapped.json CHECKS
+  "/nodes[${LP_CHANNEL}[1]]/components[AudioSource]/fields/clip" == Sounds/shark
+  "/nodes[${F3_SHARK}]/components[Floor_SharkAnim]/fields/canClick" == false)
+dollhouse_e2e_dump(floor3_props shark_back dumps/shark_back.json CHECKS
+  "/nodes[${F3_SHARK}/Body]/pos/1" < -2.8  "/nodes[${F3_SHARK}]/components[Floor_SharkAnim]/fields/canClick" == true)
 dollhouse_e2e_dump(floor3_props parrot_tapped dumps/parrot_tapped.json CHECKS
   "/nodes[${LP_CHANNEL}]/components[AudioSource]/fields/clip" prefix Sounds/click)
 dollhouse_e2e_dump(floor3_props parrot dumps/parrot.json CHECKS

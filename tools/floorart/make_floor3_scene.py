@@ -208,6 +208,10 @@ def aquarium(cx):
                                                          box2d([2.3, 0.7], [0, 0.35])],
                   points((-0.9, 0.55), (0.9, 0.55))),
              touch_pool_water(cx),
+             # A baby shark hides in the touch pool: a tap and it leaps out, the next and it dives back.
+             node("PoolShark", [40.0 - cx, -2.5, -3.1], [box2d([1.2, 0.9], [0, 1.05]), {"type": "Floor_SharkAnim"},
+                                                         {"type": "Armature", "data": "Anim/pool_shark"}],
+                  [node("Body", None, [sprite("Floor3/shark", -30)], scale=[0.6, 0.6])]),
              node("Chest", [42.6 - cx, -2.9, -3.4], [{"type": "SortingGroup", "sortingOrder": 0},
                                                      box2d([1.6, 1.15], [0, 0.575]), {"type": "MyCollButton"},
                                                      {"type": "OpenCloseShelf", "openShlf_Sound": "openChouTi",
