@@ -262,4 +262,30 @@ TEST_F(HandOutTest, ATapMakesItsEffectAtItsPointWithoutRestartingASoundStillPlay
   EXPECT_EQ(Playing("toilet"), 1);
 }
 
+// Tapped as fast as a child can, the camera's flash and the robot's sparkle never pile up: each sparkle
+// goes back to the pool after its second, and later taps take those again instead of making more.
+TEST_F(HandOutTest, TappedEffectsGoBackToThePoolAndAreTakenAgain) {
+  eng::Node& robot = main().addRoot("Robot");
+  robot.addComponent<eng::BoxCollider2D>().size = {2, 2};
+  auto& spark = robot.addComponent<game::ClickToCreateEffect>();
+  spark.effect = "Effect/Sparkle";
+  step();
+
+  std::set<eng::Node*> made;
+  auto tapRound = [&] {
+    for (int i = 0; i < 12; ++i) {
+      Tap({0, 0});
+      for (eng::Node* n : Named("Sparkle")) made.insert(n);
+      stepSeconds(0.1);
+    }
+  };
+  tapRound();
+  EXPECT_LE(Named("Sparkle").size(), 11u);  // a second's worth at most
+  stepSeconds(1.5);
+  EXPECT_TRUE(Named("Sparkle").empty());
+  const size_t first = made.size();
+  tapRound();
+  EXPECT_EQ(made.size(), first) << "the second round takes the sparkles of the first again";
+}
+
 }  // namespace
