@@ -185,6 +185,17 @@ TEST_F(HandOutTest, MadeItemsGoBackToThePoolAndNeverPileUp) {
   EXPECT_LE(Named("Toast").size(), 4u);  // three about, and the one in the hand
   Up(2);
   step();
+
+  // Toasts on a floor that is not shown for a while (the child went to the building) still count.
+  eng::Node& floor = main().addRoot("Floor");
+  for (game::Goods* g : source.MadeAbout()) g->node().setParent(&floor, true);
+  floor.setActive(false);
+  step();
+  EXPECT_EQ(source.MadeAbout().size(), 3u);
+  floor.setActive(true);
+  step();
+  dragOut(5);
+  EXPECT_EQ(Named("Toast").size(), 3u);
 }
 
 TEST_F(HandOutTest, ThePrinterPrintsOnePaperAtATimeThatCanBeTakenOnceOut) {
