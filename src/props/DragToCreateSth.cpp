@@ -33,7 +33,8 @@ void DragToCreateSth::onStart() {
 std::vector<Goods*> DragToCreateSth::MadeAbout() {
   std::erase_if(made_, [](const eng::Ref<Goods>& g) {
     const Goods* goods = g.live();
-    return !goods || !goods->node().activeInHierarchy();
+    // Back in the pool (switched off itself); one on a floor not shown now still counts.
+    return !goods || !goods->node().activeSelf();
   });
   std::vector<Goods*> about;
   for (const eng::Ref<Goods>& g : made_) about.push_back(g.live());

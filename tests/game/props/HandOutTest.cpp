@@ -185,6 +185,17 @@ TEST_F(HandOutTest, MadeItemsGoBackToThePoolAndNeverPileUp) {
   EXPECT_LE(Named("Toast").size(), 4u);  // three about, and the one in the hand
   Up(2);
   step();
+
+  // Toasts on a floor that is not shown for a while (the child went to the building) still count.
+  eng::Node& floor = main().addRoot("Floor");
+  for (game::Goods* g : source.MadeAbout()) g->node().setParent(&floor, true);
+  floor.setActive(false);
+  step();
+  EXPECT_EQ(source.MadeAbout().size(), 3u);
+  floor.setActive(true);
+  step();
+  dragOut(5);
+  EXPECT_EQ(Named("Toast").size(), 3u);
 }
 
 TEST_F(HandOutTest, ThePrinterPrintsOnePaperAtATimeThatCanBeTakenOnceOut) {
@@ -260,6 +271,32 @@ TEST_F(HandOutTest, ATapMakesItsEffectAtItsPointWithoutRestartingASoundStillPlay
   Tap({0.3f, 0});
   EXPECT_EQ(Named("Smoke_Food").size(), 2u);
   EXPECT_EQ(Playing("toilet"), 1);
+}
+
+// Tapped as fast as a child can, the camera's flash and the robot's sparkle never pile up: each sparkle
+// goes back to the pool after its second, and later taps take those again instead of making more.
+TEST_F(HandOutTest, TappedEffectsGoBackToThePoolAndAreTakenAgain) {
+  eng::Node& robot = main().addRoot("Robot");
+  robot.addComponent<eng::BoxCollider2D>().size = {2, 2};
+  auto& spark = robot.addComponent<game::ClickToCreateEffect>();
+  spark.effect = "Effect/Sparkle";
+  step();
+
+  std::set<eng::Node*> made;
+  auto tapRound = [&] {
+    for (int i = 0; i < 12; ++i) {
+      Tap({0, 0});
+      for (eng::Node* n : Named("Sparkle")) made.insert(n);
+      stepSeconds(0.1);
+    }
+  };
+  tapRound();
+  EXPECT_LE(Named("Sparkle").size(), 11u);  // a second's worth at most
+  stepSeconds(1.5);
+  EXPECT_TRUE(Named("Sparkle").empty());
+  const size_t first = made.size();
+  tapRound();
+  EXPECT_EQ(made.size(), first) << "the second round takes the sparkles of the first again";
 }
 
 }  // namespace
