@@ -35,7 +35,7 @@ class CatalogHandOverTest : public gametest::InputFixture {
 
     eng::Node& e = main().addRoot("Entry");
     entry = &e.addComponent<game::BanshiItem_Toy>();
-    entry->furnitureType = game::furnitureType::decorate_ins_11;
+    entry->furnitureType = game::furnitureType::decorate_tong_07;  // a plain catalog toy
     entry->siteType = game::FurnitureSiteType::toy;
     step(2);
   }
