@@ -218,12 +218,15 @@ double drawnCoverage(const eng::DrawList& list) {
 }
 
 // Any floor, its camera panning at full resolution (the render scale off) from its left end to its
-// right end and back: the frame's mean and slowest, and how often the drawn pixels cover the screen.
+// right end and back: the frame's mean and slowest, how often the drawn pixels cover the screen, and
+// the textures held at the end. Argument: how far around the view pictures are prepared and kept, in
+// tenths of a view (-10: every picture of the floor).
 template <game::SceneNameType Floor>
 void BM_FloorPan(benchmark::State& state) {
   platform::SdlRenderer::Options options;
   options.vsync = false;
   options.autoScale = false;
+  options.aheadViews = float(state.range(0)) / 10;
   GameFloor floor(options, Floor);
   eng::Node* root = game::MyGlobal::Instance(floor.rt).ActiveScene_Tf();
   eng::Node* left = root ? root->find("Left") : nullptr;
@@ -272,6 +275,10 @@ void BM_FloorPan(benchmark::State& state) {
 #define DOLLHOUSE_FLOOR_PAN(N)                                                                     \
   BENCHMARK(BM_FloorPan<game::SceneNameType::Floor##N>)                                            \
       ->Name("BM_FloorPan" #N)                                                                     \
+      ->ArgNames({"aheadTenths"})                                                                  \
+      ->Arg(-10)                                                                                   \
+      ->Arg(5)                                                                                     \
+      ->Arg(10)                                                                                    \
       ->UseManualTime()                                                                            \
       ->Unit(benchmark::kMillisecond)                                                              \
       ->Iterations(628)

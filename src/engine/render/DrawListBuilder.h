@@ -92,7 +92,7 @@ class DrawListBuilder {
   std::vector<Entry> entries_;
   std::vector<Group> groups_;
   uint32_t tree_ = 0;
-  float aheadViews_ = -1;
+  float aheadViews_ = 1;
   bool cullHidden_ = true;
 };
 

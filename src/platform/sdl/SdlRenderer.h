@@ -45,7 +45,7 @@ class SdlRenderer : public eng::GraphicsDevice {
     bool autoScale = true;
     // Pictures are prepared and kept this many views around the cameras' views (negative: every
     // picture of the shown scenes); see eng::DrawListBuilder::setAheadViews.
-    float aheadViews = -1;
+    float aheadViews = 1;
   };
   struct Stats {
     size_t passes = 0, items = 0, drawCalls = 0, triangles = 0;
