@@ -40,16 +40,20 @@ class FloorPicturesTest : public ::testing::TestWithParam<FloorCase> {
     (void)kept;
   }
 
-  fs::path dir = fs::temp_directory_path() / ("dollhouse-floor-pictures-" + std::to_string(::getpid()));
+  // Removes the folder once everything that writes into it (the saves, the raster cache) is gone:
+  // declared first, it is destroyed last.
+  struct Folder {
+    fs::path path = fs::temp_directory_path() / ("dollhouse-floor-pictures-" + std::to_string(::getpid()));
+    ~Folder() {
+      std::error_code ec;
+      fs::remove_all(path, ec);
+    }
+  } folder;
+  const fs::path& dir = folder.path;
   eng::Runtime rt{eng::Runtime::Config{DOLLHOUSE_TEST_CONTENT, (fs::remove_all(dir), (dir / "data").string()), 1}};
   platform::SdlWindow window{{.size = {1920, 1080}, .offscreen = true, .title = "floor pictures"}};
   platform::SdlRenderer renderer{window, rt, rt.graphics(),
                                  {.vsync = false, .rasterCacheFolder = dir / "cache", .autoScale = false}};
-
-  ~FloorPicturesTest() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
 
   // Drawn until every picture in view is made (a picture drawn before it is ready is waited for, so
   // one frame would do; the settling keeps the comparison clear of that).
