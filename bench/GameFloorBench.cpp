@@ -24,6 +24,7 @@
 #include "props/ChangeWeather.h"
 #include "props/MyGlobalLight.h"
 #include "scenes/DontDestory.h"
+#include "scenes/MyGlobal.h"
 
 #ifndef DOLLHOUSE_CONTENT_DIR
 #define DOLLHOUSE_CONTENT_DIR "content"
@@ -67,11 +68,13 @@ struct GameFloor {
   platform::SdlRenderer renderer;
   eng::Camera* camera = nullptr;
 
-  explicit GameFloor(platform::SdlRenderer::Options options) : renderer(window, rt, rt.graphics(), options) {
+  explicit GameFloor(platform::SdlRenderer::Options options,
+                     game::SceneNameType floor = game::SceneNameType::Floor1)
+      : renderer(window, rt, rt.graphics(), options) {
     rt.log().setEnabled(false);
     rt.sceneManager().loadScene("Main", eng::LoadMode::Single);
     for (int i = 0; i < 5; ++i) rt.step(1.0f / 60);
-    game::DontDestory::Instance(rt).EnableScene(game::SceneNameType::Floor1);
+    game::DontDestory::Instance(rt).EnableScene(floor);
     for (int i = 0; i < 5; ++i) rt.step(1.0f / 60);
     camera = eng::Camera::main(rt);
   }
@@ -171,5 +174,119 @@ void BM_Floor1DayNightChange(benchmark::State& state) {
   state.SetLabel(std::string(floor.renderer.driverName()));
 }
 BENCHMARK(BM_Floor1DayNightChange)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+
+// The share of a triangle inside a rectangle: its area clipped to it.
+double clippedArea(glm::vec2 a, glm::vec2 b, glm::vec2 c, const eng::PixelRect& r) {
+  std::vector<glm::vec2> poly{a, b, c};
+  auto clip = [&](auto inside, auto cross) {
+    std::vector<glm::vec2> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      glm::vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+      if (inside(p)) out.push_back(p);
+      if (inside(p) != inside(q)) out.push_back(cross(p, q));
+    }
+    poly = std::move(out);
+  };
+  auto edge = [&](int axis, float at, bool keepAbove) {
+    clip([&](glm::vec2 p) { return keepAbove ? p[axis] >= at : p[axis] <= at; },
+         [&](glm::vec2 p, glm::vec2 q) { return p + (q - p) * ((at - p[axis]) / (q[axis] - p[axis])); });
+  };
+  edge(0, float(r.x), true);
+  edge(0, float(r.x + r.w), false);
+  edge(1, float(r.y), true);
+  edge(1, float(r.y + r.h), false);
+  double area = 0;
+  for (size_t i = 0; i + 2 < poly.size(); ++i) {  // a fan from the first corner
+    glm::vec2 u = poly[i + 1] - poly[0], v = poly[i + 2] - poly[0];
+    area += std::abs(u.x * v.y - u.y * v.x) / 2;
+  }
+  return area;
+}
+
+// How many times over the pixels drawn on the screen (clears and triangles, only where they fall inside
+// their camera's view) cover it.
+double drawnCoverage(const eng::DrawList& list) {
+  double area = 0;
+  for (const eng::DrawPass& pass : list.passes) {
+    if (pass.target) continue;
+    if (pass.clear) area += double(pass.viewport.w) * pass.viewport.h;
+    for (size_t i = 0; i + 2 < pass.vertices.size(); i += 3)
+      area += clippedArea(pass.vertices[i].position, pass.vertices[i + 1].position,
+                          pass.vertices[i + 2].position, pass.viewport);
+  }
+  return area / (1920.0 * 1080.0);
+}
+
+// Any floor, its camera panning at full resolution (the render scale off) from its left end to its
+// right end and back: the frame's mean and slowest, how often the drawn pixels cover the screen, and
+// the textures held at the end. Argument: how far around the view pictures are prepared and kept, in
+// tenths of a view (-10: every picture of the floor).
+template <game::SceneNameType Floor>
+void BM_FloorPan(benchmark::State& state) {
+  platform::SdlRenderer::Options options;
+  options.vsync = false;
+  options.autoScale = false;
+  options.aheadViews = float(state.range(0)) / 10;
+  GameFloor floor(options, Floor);
+  eng::Node* root = game::MyGlobal::Instance(floor.rt).ActiveScene_Tf();
+  eng::Node* left = root ? root->find("Left") : nullptr;
+  eng::Node* right = root ? root->find("Right") : nullptr;
+  if (!left || !right) {
+    state.SkipWithError("the floor has no Left and Right markers");
+    return;
+  }
+  float from = left->position().x, to = right->position().x;
+  glm::vec3 at = floor.camera->node().position();
+  float phase = 0;
+  double coverageSum = 0;
+  int coverageFrames = 0;
+  eng::DrawListBuilder builder(floor.rt, floor.rt.graphics().sprites());
+  auto frame = [&] {
+    phase += 0.01f;
+    at.x = from + (to - from) * (0.5f - 0.5f * std::cos(phase));
+    floor.camera->node().setPosition(at);
+    floor.rt.step(1.0f / 60);
+    auto start = std::chrono::steady_clock::now();
+    floor.renderer.drawFrame();
+    finishFrame(floor.renderer.handle());
+    return msSince(start);
+  };
+  for (int i = 0; i < 2 * 314; ++i) frame();  // one pan there and back rasterises every picture
+  std::vector<double> ms;
+  for (auto _ : state) {
+    ms.push_back(frame());
+    state.SetIterationTime(ms.back() / 1000);
+    if (ms.size() % 16 == 0) {
+      coverageSum += drawnCoverage(builder.build(eng::TargetMapping::identity({1920, 1080})));
+      ++coverageFrames;
+    }
+  }
+  reportFrames(state, ms);
+  double mean = 0;
+  for (double m : ms) mean += m;
+  state.counters["mean_ms"] = ms.empty() ? 0 : mean / double(ms.size());
+  state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+  state.counters["p99_ms"] = ms.empty() ? 0 : ms[ms.size() * 99 / 100];
+  state.counters["coverage"] = coverageFrames ? coverageSum / coverageFrames : 0;
+  state.counters["draw_calls"] = double(floor.renderer.lastStats().drawCalls);
+  state.counters["texture_mb"] = double(floor.renderer.lastStats().textureBytes) / (1 << 20);
+  state.SetLabel(std::string(floor.renderer.driverName()));
+}
+#define DOLLHOUSE_FLOOR_PAN(N)                                                                     \
+  BENCHMARK(BM_FloorPan<game::SceneNameType::Floor##N>)                                            \
+      ->Name("BM_FloorPan" #N)                                                                     \
+      ->ArgNames({"aheadTenths"})                                                                  \
+      ->Arg(-10)                                                                                   \
+      ->Arg(5)                                                                                     \
+      ->Arg(10)                                                                                    \
+      ->UseManualTime()                                                                            \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->Iterations(628)
+DOLLHOUSE_FLOOR_PAN(1);
+DOLLHOUSE_FLOOR_PAN(2);
+DOLLHOUSE_FLOOR_PAN(3);
+DOLLHOUSE_FLOOR_PAN(4);
+DOLLHOUSE_FLOOR_PAN(5);
+DOLLHOUSE_FLOOR_PAN(6);
 
 }  // namespace

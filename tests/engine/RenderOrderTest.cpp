@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -248,6 +249,33 @@ TEST_F(RenderOrderTest, BatchingGroupsPicturesWithoutChangingWhatIsSeen) {
     EXPECT_GE(first.x, item.pixelBounds.x);
     EXPECT_LE(first.x, item.pixelBounds.z);
   }
+}
+
+TEST_F(RenderOrderTest, PicturesArePreparedOnlyNearTheView) {
+  // The view is 19.2 x 10.8 around the origin; one view around it reaches to x 28.8 and y 16.2.
+  sprite("Shown", {0, 0, 0});
+  sprite("JustOutRight", {12, 0, 0});
+  sprite("AViewAway", {28, 0, 0});
+  sprite("AViewBelow", {0, -15, 0});
+  sprite("FarRight", {40, 0, 0});
+  sprite("FarAbove", {0, 30, 0});
+  sprite("FarLeftButWide", {-40, 0, 0}).node().setLocalScale({70, 1, 1});  // reaches into the view
+  auto prepared = [&](float views) {
+    eng::DrawListBuilder builder(rt, graphics.sprites());
+    builder.setAheadViews(views);
+    std::vector<std::string> names;
+    for (const auto& picture : builder.build(eng::TargetMapping::identity({1920, 1080})).scenePictures)
+      names.push_back(picture->texture->name);
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(prepared(1), (Names{"AViewAway", "AViewBelow", "FarLeftButWide", "JustOutRight", "Shown"}));
+  EXPECT_EQ(prepared(0), (Names{"FarLeftButWide", "Shown"}));
+  EXPECT_EQ(prepared(-1), (Names{"AViewAway", "AViewBelow", "FarAbove", "FarLeftButWide", "FarRight",
+                                 "JustOutRight", "Shown"}));
+  // The camera moves on: what it comes near is prepared, what it leaves is not.
+  camera->node().setPosition({40, 0, -10});
+  EXPECT_EQ(prepared(1), (Names{"AViewAway", "FarRight", "JustOutRight"}));
 }
 
 }  // namespace

@@ -326,10 +326,10 @@ TEST_F(SdlRenderTest, UprightSpritesAtTheirOwnSizeDrawTexelForPixel) {
 
 TEST_F(SdlRenderTest, PicturesOfShownScenesAreMadeAheadAndReleasedWhenNoLongerShown) {
   sprite("Test/red", {0, 0, 0});
-  eng::Node& green = sprite("Test/green", {30, 0, 0}).node();  // a screen and a half to the right
+  eng::Node& green = sprite("Test/green", {25, 0, 0}).node();  // a screen and a bit to the right
   eng::Node& hidden = rt.createNode("Hidden");
   hidden.setActive(false);
-  sprite("Test/blue", {-30, 0, 0}, 0, &hidden);
+  sprite("Test/blue", {-25, 0, 0}, 0, &hidden);
   EXPECT_EQ(renderer.lastStats().pictures, 0u);
   renderer.render();
   EXPECT_TRUE(near(shot().getPixel(960, 540), kRed));
@@ -345,7 +345,7 @@ TEST_F(SdlRenderTest, PicturesOfShownScenesAreMadeAheadAndReleasedWhenNoLongerSh
   for (int i = 0; i < 400 && cached() < 3; ++i) SDL_Delay(5);
   EXPECT_EQ(cached(), 3);
   EXPECT_EQ(renderer.lastStats().pictures, 2u);
-  camera->node().setPosition({30, 0, -10});
+  camera->node().setPosition({25, 0, -10});
   renderer.render();
   EXPECT_TRUE(near(shot().getPixel(960, 540), kGreen));
 
@@ -356,8 +356,29 @@ TEST_F(SdlRenderTest, PicturesOfShownScenesAreMadeAheadAndReleasedWhenNoLongerSh
   for (uint64_t i = 0; i <= platform::PictureCache::kKeepFrames + 1; ++i) renderer.render();
   renderUntilSettled();
   EXPECT_EQ(renderer.lastStats().pictures, 2u);  // red and blue
-  camera->node().setPosition({-30, 0, -10});
+  camera->node().setPosition({-25, 0, -10});
   EXPECT_TRUE(near(shot().getPixel(960, 540), kBlue));
+}
+
+TEST_F(SdlRenderTest, PicturesFarFromTheViewAreNotHeldAndComeBackAheadOfIt) {
+  // A long floor: a room at each end, two and a half screens apart, beyond what is prepared ahead.
+  sprite("Test/red", {0, 0, 0});
+  sprite("Test/blue", {48, 0, 0});
+  renderUntilSettled();
+  EXPECT_EQ(renderer.lastStats().pictures, 1u);  // only the red room near the view
+  // Halfway there: the blue room is a view and a half away, within reach now, made before it is seen.
+  camera->node().setPosition({24, 0, -10});
+  renderUntilSettled();
+  EXPECT_EQ(renderer.lastStats().pictures, 2u);
+  // At the far end the red room is left behind: it goes after a while; the blue one is drawn.
+  camera->node().setPosition({48, 0, -10});
+  for (uint64_t i = 0; i <= platform::PictureCache::kKeepFrames + 1; ++i) renderer.render();
+  EXPECT_EQ(renderer.lastStats().pictures, 1u);
+  EXPECT_TRUE(near(shot().getPixel(960, 540), kBlue));
+  // Back in one jump (faster than any pan): the red room is drawn at once all the same.
+  camera->node().setPosition({0, 0, -10});
+  renderer.render();
+  EXPECT_TRUE(near(shot().getPixel(960, 540), kRed));
 }
 
 class TightBudgetTest : public RenderFixture {

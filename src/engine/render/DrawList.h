@@ -74,8 +74,8 @@ struct DrawPass {
 // Every camera's pass of a frame, in drawing order.
 struct DrawList {
   std::vector<DrawPass> passes;
-  // The pictures of every live sprite renderer, shown in a pass or not (out of view, hidden): what a
-  // backend may prepare ahead. Each once.
+  // The pictures of every live sprite renderer near the cameras' views (DrawListBuilder::setAheadViews),
+  // shown in a pass or not (just out of view, hidden): what a backend may prepare ahead. Each once.
   std::vector<std::shared_ptr<const Sprite>> scenePictures;
 
   // DrawPass::cullHidden for every pass, the later passes on the same target in front of the earlier.

@@ -1,6 +1,7 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderTexture.h"
@@ -147,13 +148,28 @@ void DrawListBuilder::emitGroup(int list, std::vector<std::vector<Unit>>& lists,
 DrawList DrawListBuilder::build(const TargetMapping& screen) {
   gather();
   DrawList list;
+  std::vector<Bounds> ahead;  // around each camera's view
   for (const CameraView& view : liveCameraViews(runtime_)) {
     TargetMapping target = view.target ? TargetMapping::identity(view.target->size()) : screen;
     list.passes.push_back(buildPass(view, target));
+    if (view.orthographicSize > 0) {
+      Bounds seen = view.worldRect(glm::vec2(target.size));
+      seen.extents += glm::vec3(glm::vec2(seen.size()) * aheadViews_, 0);
+      seen.extents.z = INFINITY;
+      ahead.push_back(seen);
+    }
   }
-  list.cullHidden();
+  if (cullHidden_) list.cullHidden();
+  auto near = [&](Renderer& r) {
+    if (aheadViews_ < 0) return true;
+    auto b = r.cullBounds(sprites_);
+    if (!b) return true;
+    Bounds flat = *b;
+    flat.center.z = 0, flat.extents.z = 0;
+    return std::any_of(ahead.begin(), ahead.end(), [&](const Bounds& a) { return a.intersects(flat); });
+  };
   for (const Entry& e : entries_)
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(e.renderer))
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(e.renderer); sprite && near(*sprite))
       if (const auto& picture = sprite->picture(sprites_)) list.scenePictures.push_back(picture);
   std::sort(list.scenePictures.begin(), list.scenePictures.end());
   list.scenePictures.erase(std::unique(list.scenePictures.begin(), list.scenePictures.end()),

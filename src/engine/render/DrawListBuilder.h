@@ -52,6 +52,16 @@ class DrawListBuilder {
   // The renderers gathered, in tree order (for tests and counts).
   size_t gatheredCount() const { return entries_.size(); }
 
+  // How far around the cameras' views DrawList::scenePictures reaches, in views (a view wider on each
+  // side, and as much higher and lower): pictures further away, such as the rooms at the far end of a
+  // long floor, are not prepared nor kept until the view comes near. Negative: every picture of the
+  // shown scenes, wherever it is.
+  void setAheadViews(float views) { aheadViews_ = views; }
+  float aheadViews() const { return aheadViews_; }
+  // Off: every item in view is drawn, also those that opaque items in front hide (to hold the culling
+  // to the same picture).
+  void setCullHidden(bool on) { cullHidden_ = on; }
+
  private:
   struct Entry {
     Renderer* renderer;
@@ -82,6 +92,8 @@ class DrawListBuilder {
   std::vector<Entry> entries_;
   std::vector<Group> groups_;
   uint32_t tree_ = 0;
+  float aheadViews_ = 1;
+  bool cullHidden_ = true;
 };
 
 }  // namespace eng

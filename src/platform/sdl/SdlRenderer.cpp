@@ -89,6 +89,7 @@ std::optional<glm::vec2> pixelSnap(const eng::DrawVertex* v, uint32_t count, glm
 
 SdlRenderer::SdlRenderer(SdlWindow& window, eng::Runtime& runtime, eng::Graphics& graphics, Options options)
     : window_(window), runtime_(runtime), graphics_(graphics), builder_(runtime, graphics.sprites()) {
+  builder_.setAheadViews(options.aheadViews);
   // Linear filtering must be chosen before textures are made, or turned and scaled sprites look jagged.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -43,6 +43,9 @@ class SdlRenderer : public eng::GraphicsDevice {
     unsigned rasterThreads = RasterWorkers::defaultThreads();
     // Frames that run over their time are drawn at a lower resolution and scaled up (RenderScale).
     bool autoScale = true;
+    // Pictures are prepared and kept this many views around the cameras' views (negative: every
+    // picture of the shown scenes); see eng::DrawListBuilder::setAheadViews.
+    float aheadViews = 1;
   };
   struct Stats {
     size_t passes = 0, items = 0, drawCalls = 0, triangles = 0;
@@ -64,6 +67,9 @@ class SdlRenderer : public eng::GraphicsDevice {
   // SDL's name of the renderer in use ("opengl", "software", ...).
   std::string_view driverName() const { return driver_; }
   bool accelerated() const { return accelerated_; }
+
+  // See eng::DrawListBuilder::setCullHidden: on unless a test compares the pictures.
+  void setCullHidden(bool on) { builder_.setCullHidden(on); }
 
   // Draws every live camera and shows the frame. Hook it to the runtime's onDraw.
   void drawFrame();
