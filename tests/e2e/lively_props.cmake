@@ -111,13 +111,16 @@ dollhouse_e2e_dump(floor4_props lantern_dark dumps/lantern_dark.json CHECKS
 dollhouse_e2e_dump(floor4_props lantern_lit dumps/lantern_lit.json CHECKS
   "/nodes[${F4_LANTERN}]/components[OpenLightDB]/fields/isOpen" == true
   "/nodes[${F4_LANTERN}/Glow]/${LP_SR}/drawn" == true  "/nodes[${F4_LANTERN}/Firefly_1]/${LP_SR}/fields/color/3" ~= 1)
+# (Just started, the dragon is still behind the wall at the window's left, so it is not drawn yet; halfway
+# across it shows in the window.)
 dollhouse_e2e_dump(floor4_props observatory dumps/observatory.json CHECKS
-  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/${LP_SR}/drawn" == true
+  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/activeInHierarchy" == true
   "/nodes[${F4P}/Observatory/WindowDragon]/components[Main_YiLong]/fields/canPlay" == false
   "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/localPos/0" < -1.0
   "/nodes[${F4P}/Observatory/Mobile]/${LP_SR}/drawn" == true)
 dollhouse_e2e_dump(floor4_props observatory_later dumps/observatory_later.json CHECKS
   "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/localPos/0" > -1.2
+  "/nodes[${F4P}/Observatory/WindowDragon/Dragon]/${LP_SR}/drawn" == true
   "/nodes[${F4P}/Observatory/Mobile]/components[Rotate]/fields/angle/1" > 1320)
 dollhouse_e2e_dump(floor4_props observatory_night dumps/observatory_night.json CHECKS
   "/nodes[Main/Floor4/Walls/BigWindow_1/Night]/${LP_SR}/fields/color/3" ~=0.01 1)
