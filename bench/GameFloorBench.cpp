@@ -272,15 +272,15 @@ void BM_FloorPan(benchmark::State& state) {
   state.counters["texture_mb"] = double(floor.renderer.lastStats().textureBytes) / (1 << 20);
   state.SetLabel(std::string(floor.renderer.driverName()));
 }
-#define DOLLHOUSE_FLOOR_PAN(N)                                                                     \
-  BENCHMARK(BM_FloorPan<game::SceneNameType::Floor##N>)                                            \
-      ->Name("BM_FloorPan" #N)                                                                     \
-      ->ArgNames({"aheadTenths"})                                                                  \
-      ->Arg(-10)                                                                                   \
-      ->Arg(5)                                                                                     \
-      ->Arg(10)                                                                                    \
-      ->UseManualTime()                                                                            \
-      ->Unit(benchmark::kMillisecond)                                                              \
+#define DOLLHOUSE_FLOOR_PAN(N)                          \
+  BENCHMARK(BM_FloorPan<game::SceneNameType::Floor##N>) \
+      ->Name("BM_FloorPan" #N)                          \
+      ->ArgNames({"aheadTenths"})                       \
+      ->Arg(-10)                                        \
+      ->Arg(5)                                          \
+      ->Arg(10)                                         \
+      ->UseManualTime()                                 \
+      ->Unit(benchmark::kMillisecond)                   \
       ->Iterations(628)
 DOLLHOUSE_FLOOR_PAN(1);
 DOLLHOUSE_FLOOR_PAN(2);

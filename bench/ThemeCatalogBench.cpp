@@ -46,7 +46,8 @@ void BM_OpenThemedFloorCatalog(benchmark::State& state) {
       return;
     }
     thumbs = 0;
-    for (game::Banshi_Furniture_Content* c : panel->getComponentsInChildren<game::Banshi_Furniture_Content>(true)) {
+    for (game::Banshi_Furniture_Content* c :
+         panel->getComponentsInChildren<game::Banshi_Furniture_Content>(true)) {
       c->Init();
       c->SwitchRoomFurniture(floor);
       eng::Node* section = c->nowRoomFurniturePar.get();

@@ -28,7 +28,8 @@ std::optional<InvariantBreak> FishSwimOn(eng::Runtime& rt) {
   eng::Node* floor = ShownFloor(rt);
   if (!floor) return std::nullopt;
   for (game::FishMove* fish : floor->getComponentsInChildren<game::FishMove>()) {
-    if (fish->isDestroyed() || !fish->isActiveAndEnabled() || fish->IsHeld() || !fish->fishMoveRange.get()) continue;
+    if (fish->isDestroyed() || !fish->isActiveAndEnabled() || fish->IsHeld() || !fish->fishMoveRange.get())
+      continue;
     if (!fish->Swimming())
       return InvariantBreak{"fish-swims-on", fish->node().path(), "no finger holds it, yet it does not swim"};
     if (fish->mouseDown)
@@ -40,7 +41,8 @@ std::optional<InvariantBreak> FishSwimOn(eng::Runtime& rt) {
 std::optional<InvariantBreak> LayersFollowCamera(eng::Runtime& rt) {
   eng::Node* floor = ShownFloor(rt);
   if (!floor) return std::nullopt;
-  eng::Camera* cam = game::SceneProperty::Existing(rt) ? game::SceneProperty::Existing(rt)->MainCam() : nullptr;
+  eng::Camera* cam =
+      game::SceneProperty::Existing(rt) ? game::SceneProperty::Existing(rt)->MainCam() : nullptr;
   if (!cam) return std::nullopt;
   constexpr float kTolerance = 1e-3f;
   for (game::MoveBg* layer : floor->getComponentsInChildren<game::MoveBg>()) {
@@ -48,8 +50,9 @@ std::optional<InvariantBreak> LayersFollowCamera(eng::Runtime& rt) {
     const glm::vec3 want = layer->PositionFor(cam->node().position());
     const glm::vec3 at = layer->node().position();
     if (std::abs(at.x - want.x) > kTolerance || std::abs(at.y - want.y) > kTolerance)
-      return InvariantBreak{"layer-follows-camera", layer->node().path(),
-                            "at x " + std::to_string(at.x) + ", the camera puts it at " + std::to_string(want.x)};
+      return InvariantBreak{
+          "layer-follows-camera", layer->node().path(),
+          "at x " + std::to_string(at.x) + ", the camera puts it at " + std::to_string(want.x)};
   }
   return std::nullopt;
 }

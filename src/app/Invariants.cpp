@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/CatalogInvariant.h"
+#include "app/CatalogPartsInvariant.h"
 #include "app/DriftInvariants.h"
 #include "app/FoodInvariants.h"
-#include "app/CatalogPartsInvariant.h"
 #include "app/FurnitureInvariant.h"
 #include "app/OutfitLedger.h"
 #include "app/OutlineInvariant.h"
@@ -757,9 +757,9 @@ std::optional<InvariantBreak> InvariantChecker::State::catalogCarriesAlone() {
   for (const eng::Node* out : catalogCarried)
     for (const game::TouchItem* item : out->getComponents<game::TouchItem>())
       if (item->FingerID >= 0)
-        return broken("catalog-piece-one-carrier", out,
-                      "carried out of the catalog's list and also held by finger " +
-                          std::to_string(item->FingerID));
+        return broken(
+            "catalog-piece-one-carrier", out,
+            "carried out of the catalog's list and also held by finger " + std::to_string(item->FingerID));
   return std::nullopt;
 }
 

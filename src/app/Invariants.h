@@ -11,11 +11,13 @@ class Runtime;
 namespace app {
 
 // One broken invariant: its short stable name ("item-in-one-place", "vessel-count", "finger-count",
-// "finite-transform", "item-in-floor", "orphan-node", "save-parses", "shown-scene-whole", "character-in-
-// one-place", "effect-ends", "start-button-ready", "clock-quiet", "sound-switch", "prop-look", "shade-
-// opacity", "day-night-in-step", "furniture-in-one-place", "outfit-in-one-place", "wearable-look", "food-
-// kept", "stack-shown", "cup-drink", "photos-capped", "painting-bounded", "door-mark-after-switch", "guide-
-// hand-after-the-end", "outline-look", "furnishing-on-a-floor", "fish-swims-on", "layer-follows-camera"), the dump path of the node it concerns (empty when no node is
+// "finite-transform", "item-in-floor", "orphan-node", "save-parses", "shown-scene-whole",
+// "character-in-one-place", "effect-ends", "start-button-ready", "clock-quiet", "sound-switch",
+// "prop-look", "shade-opacity", "day-night-in-step", "furniture-in-one-place", "outfit-in-one-place",
+// "wearable-look", "food-kept", "stack-shown", "cup-drink", "photos-capped", "painting-bounded",
+// "door-mark-after-switch", "guide-hand-after-the-end", "outline-look", "furnishing-on-a-floor",
+// "fish-swims-on", "layer-follows-camera", "fish-in-water", "catalog-piece-one-carrier",
+// "hung-outfits-kept", "prop-state"), the dump path of the node it concerns (empty when no node is
 // concerned) and what was seen.
 struct InvariantBreak {
   std::string invariant;

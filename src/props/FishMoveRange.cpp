@@ -47,7 +47,8 @@ glm::vec3 FishMoveRange::GetRandomWorldPos() {
     glm::vec2 p(x(runtime().random()), y(runtime().random()));
     if (MyHelper::IsInPolygon(p, polygon)) return {p, 0};
   }
-  runtime().log().warning(node().name() + ": the water does not overlap its range; the fish stay in its middle");
+  runtime().log().warning(node().name() +
+                          ": the water does not overlap its range; the fish stay in its middle");
   return {(lo + hi) * 0.5f, 0};
 }
 

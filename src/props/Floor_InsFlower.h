@@ -22,8 +22,8 @@ class Floor_InsFlower : public TapAnimation {
   static constexpr float kSwayInSeconds = 0.6f;   // from upright to one side
   static constexpr float kSwayLegSeconds = 1.2f;  // from one side to the other
 
-  eng::Ref<eng::Node> flowerTf;  // what sways
-  eng::Ref<eng::Node> penObj;    // the still picture shown while editing
+  eng::Ref<eng::Node> flowerTf;   // what sways
+  eng::Ref<eng::Node> penObj;     // the still picture shown while editing
   eng::Ref<Furniture> furniture;  // the furniture among the ancestors when not set
   eng::TweenHandle flowerRotateTween;
   bool isShowBorder = false;

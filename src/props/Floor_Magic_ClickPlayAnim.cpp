@@ -34,7 +34,8 @@ void Floor_Magic_ClickPlayAnim::onStart() {
 void Floor_Magic_ClickPlayAnim::MouseDown() {
   AudioManager& audio = AudioManager::Instance(runtime());
   // The channel may have been handed to another sound meanwhile: stop it only while it still plays ours.
-  if (AudioSourceItem* s = sourceItem.live(); s && s->audioname == eng::enumName(soundType)) audio.StopSound(s);
+  if (AudioSourceItem* s = sourceItem.live(); s && s->audioname == eng::enumName(soundType))
+    audio.StopSound(s);
   sourceItem.reset();
   if (soundType != SoundType::none) sourceItem = audio.PlaySound(soundType, false);
   if (eng::Armature* anim = UAC.get()) anim->play("dj1", 1);

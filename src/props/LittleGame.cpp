@@ -19,7 +19,8 @@ void LittleGame::describe(eng::FieldTable<LittleGame>& t) {
 }
 
 void LittleGame::onCreate() {
-  MyEvent::Instance(runtime()).LoadSceneDone.add(*this, [this](SceneNameType scene) { OnLoadSceneDone(scene); });
+  MyEvent::Instance(runtime()).LoadSceneDone.add(*this,
+                                                 [this](SceneNameType scene) { OnLoadSceneDone(scene); });
 }
 
 void LittleGame::OnLoadSceneDone(SceneNameType scene) {

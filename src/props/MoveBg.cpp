@@ -65,7 +65,8 @@ glm::vec3 MoveBg::PositionFor(glm::vec3 camera) const {
 
 void MoveBg::Follow() {
   if (!isInit) return;
-  if (eng::Camera* cam = SceneProperty::Instance(runtime()).MainCam()) node().setPosition(PositionFor(cam->node().position()));
+  if (eng::Camera* cam = SceneProperty::Instance(runtime()).MainCam())
+    node().setPosition(PositionFor(cam->node().position()));
 }
 
 // The camera settles during the frame (the finger, then its glide), so the layer follows at the end.

@@ -54,7 +54,8 @@ void ParMove::onUpdate() {
     return;
   }
   // The target's place in the particles' own space, which may be the target's, the node's or the world.
-  const glm::vec4 inSpace = glm::inverse(p->simulationToWorld()) * glm::vec4(to->position().x, to->position().y, 0, 1);
+  const glm::vec4 inSpace =
+      glm::inverse(p->simulationToWorld()) * glm::vec4(to->position().x, to->position().y, 0, 1);
   const glm::vec2 goal(inSpace);
   const float share = std::clamp(speed * runtime().time().deltaTime, 0.0f, 1.0f);
   arrPar.assign(live.begin(), live.end());

@@ -63,7 +63,8 @@ void StarCatcher::Caught(eng::Node& star) {
     // Shown afresh for each catch: its particles burst at the jar and are drawn to the score icon.
     puff->setActive(false);
     if (eng::Node* at = jar.get()) puff->setPosition(at->position());
-    if (ParMove* pull = puff->getComponent<ParMove>(); pull && scoreIcon.get()) pull->SetTarget(*scoreIcon.get());
+    if (ParMove* pull = puff->getComponent<ParMove>(); pull && scoreIcon.get())
+      pull->SetTarget(*scoreIcon.get());
     puff->setActive(true);
   }
   startRoutine(BackLater(&star));

@@ -20,13 +20,13 @@ class StarCatcher : public eng::Component {
   ENG_COMPONENT(StarCatcher, eng::Component)
 
  public:
-  static constexpr int kMaxTries = 30;         // draws for a free spot to come back at
+  static constexpr int kMaxTries = 30;        // draws for a free spot to come back at
   static constexpr float kClearance = 0.36f;  // from the other stars: a star's width and a little
 
   std::vector<eng::Ref<eng::Node>> stars;  // each with a SpriteButton and a Move_Star
   eng::Ref<eng::Node> jar;
   eng::Ref<eng::Node> scoreIcon;
-  eng::Ref<eng::Node> sparkles;  // a ParMove's particles, shown for each catch
+  eng::Ref<eng::Node> sparkles;                  // a ParMove's particles, shown for each catch
   eng::Ref<eng::Node> lRangePoint, rRangePoint;  // where stars come back (local to the game)
   float starSpeed = 2.5f;  // world units per second: a short flight the child can follow
   float backSeconds = 1.5f;

@@ -52,10 +52,11 @@ bool IsFootprint(const eng::Collider2D& c) {
 // x) overlapping it: a doll let go behind what stands on the floor stands before it and is drawn in
 // front, never hidden behind it. (Smaller things may well be hidden behind a sofa.)
 float InFrontOfFootprints(eng::Runtime& rt, const eng::Node& item, float x, float y, float halfWidth) {
-  constexpr float kDepth = 3.f;  // deeper than any room's floor
+  constexpr float kDepth = 3.f;           // deeper than any room's floor
   for (int pass = 0; pass < 4; ++pass) {  // footprints one behind the other
     float moved = y;
-    const eng::Bounds column{{x, y - kDepth * 0.5f, 0}, {std::max(halfWidth * 0.5f, 0.01f), kDepth * 0.5f, 1e6f}};
+    const eng::Bounds column{{x, y - kDepth * 0.5f, 0},
+                             {std::max(halfWidth * 0.5f, 0.01f), kDepth * 0.5f, 1e6f}};
     for (eng::Collider2D* c : rt.physics().overlapBoxAll2D(column)) {
       if (!IsFootprint(*c) || c->node().isChildOf(item)) continue;
       const float front = c->bounds().min().y;

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sdl/PngIo.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
@@ -17,6 +16,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/sdl/PngIo.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
 #include "scenes/DontDestory.h"
@@ -50,10 +50,11 @@ class FloorPicturesTest : public ::testing::TestWithParam<FloorCase> {
     }
   } folder;
   const fs::path& dir = folder.path;
-  eng::Runtime rt{eng::Runtime::Config{DOLLHOUSE_TEST_CONTENT, (fs::remove_all(dir), (dir / "data").string()), 1}};
+  eng::Runtime rt{
+      eng::Runtime::Config{DOLLHOUSE_TEST_CONTENT, (fs::remove_all(dir), (dir / "data").string()), 1}};
   platform::SdlWindow window{{.size = {1920, 1080}, .offscreen = true, .title = "floor pictures"}};
-  platform::SdlRenderer renderer{window, rt, rt.graphics(),
-                                 {.vsync = false, .rasterCacheFolder = dir / "cache", .autoScale = false}};
+  platform::SdlRenderer renderer{
+      window, rt, rt.graphics(), {.vsync = false, .rasterCacheFolder = dir / "cache", .autoScale = false}};
 
   // Drawn until every picture in view is made (a picture drawn before it is ready is waited for, so
   // one frame would do; the settling keeps the comparison clear of that).

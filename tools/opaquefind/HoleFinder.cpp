@@ -88,9 +88,8 @@ std::vector<glm::ivec4> findHoles(const platform::ArgbImage& image, int maxHoles
       joined = true;
     }
   }
-  std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-    return std::tie(a.y0, a.x0) < std::tie(b.y0, b.x0);
-  });
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Box& a, const Box& b) { return std::tie(a.y0, a.x0) < std::tie(b.y0, b.x0); });
   std::vector<glm::ivec4> out;
   for (const Box& b : boxes) out.emplace_back(b.x0, b.y0, b.x1 - b.x0 + 1, b.y1 - b.y0 + 1);
   return out;

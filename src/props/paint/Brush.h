@@ -17,7 +17,6 @@ class Brush : public eng::Component {
   ENG_COMPONENT(Brush, eng::Component)
 
  public:
-
   eng::Ref<MyPainter> myPainter;
   int brushSize = 10;  // dab radius, picture pixels
   eng::Color color{1};

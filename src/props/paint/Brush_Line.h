@@ -17,7 +17,6 @@ class Brush_Line : public eng::Component {
   ENG_COMPONENT(Brush_Line, eng::Component)
 
  public:
-
   eng::Ref<MyPaint_Line> myPainter;
   float brushSize = 0.1f;  // line width, world units
   eng::Color color{1};

@@ -118,7 +118,7 @@ TEST_F(GuideTest, ClosingTheCatalogEndsTheGuideForGood) {
   EXPECT_FLOAT_EQ(hand->node().localScale().x, 1);
   EXPECT_FALSE(dragMask.activeSelf());
   EXPECT_TRUE(closeMask.activeSelf());
-  EXPECT_EQ(closeCover.hole.get(), nullptr);  // whole: nothing answers while the list slides in
+  EXPECT_EQ(closeCover.hole.get(), nullptr);     // whole: nothing answers while the list slides in
   const glm::vec3 from(4, 1, 0), to(-2, -2, 0);  // 6.7 apart: a move of 1.68 s
   lead.ShowEntryDrag(entryNode, from, to);
   EXPECT_TRUE(dragMask.activeSelf());

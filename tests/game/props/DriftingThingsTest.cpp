@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "foundation/MyEvent.h"
@@ -15,7 +16,6 @@
 #include "props/Move_Star.h"
 #include "props/ParMove.h"
 #include "props/StarCatcher.h"
-#include "engine/render/SpriteRenderer.h"
 #include "scenes/DontDestory.h"
 #include "scenes/MyGlobal.h"
 
@@ -214,7 +214,8 @@ TEST_F(DriftingThingsTest, ATappedStarFliesIntoTheJarScoresAndComesBackWhileSpar
   EXPECT_TRUE(star.activeSelf());
   EXPECT_FALSE(move.canMove);
   const glm::vec3 back = star.localPosition();
-  const glm::vec3 l = game.find("BackArea")->find("L")->localPosition(), r = game.find("BackArea")->find("R")->localPosition();
+  const glm::vec3 l = game.find("BackArea")->find("L")->localPosition(),
+                  r = game.find("BackArea")->find("R")->localPosition();
   EXPECT_TRUE(back.x >= l.x && back.x <= r.x && back.y >= l.y && back.y <= r.y) << back.x << "," << back.y;
   stepSeconds(2);  // the sparkles reached the score and are gone
   EXPECT_FALSE(puff.activeSelf());
