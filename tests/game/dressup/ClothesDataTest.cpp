@@ -111,10 +111,13 @@ TEST(ClothesDataTest, WhatIsWrittenReadsBackTheSame) {
 
 namespace {
 
-// The layout as the game keeps it, read from a content folder's "ClothesData".
+// The layout as the game keeps it, read from a content folder's "ClothesData". Each test has a data folder
+// of its own: the tests run side by side, and one's clean-up must not take another's file away.
 struct Keeper {
   explicit Keeper(const std::string& content)
-      : data(std::filesystem::temp_directory_path() / "dollhouse-test-clothes-keeper"),
+      : data(std::filesystem::temp_directory_path() /
+             ("dollhouse-test-clothes-keeper-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
         rt({content, data.string(), 1}) {
     rt.setActiveScene(rt.createScene("Main"));
   }
